@@ -1,0 +1,14 @@
+# The Debian packages the game needs, sourced by the play and test commands.
+# shellcheck shell=bash
+KADRELO_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-translations-l10n
+    fonts-ipafont-gothic fonts-comic-neue
+)
+KADRELO_TEST_PACKAGES=(
+    libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
+    xvfb xauth xdotool x11-utils libx11-dev
+    dbus-x11 at-spi2-core python3-pyatspi
+    clang-format clang-tidy cppcheck valgrind
+    desktop-file-utils appstream imagemagick
+)
