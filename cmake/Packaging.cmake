@@ -1,0 +1,41 @@
+# Debian package of Kadrelo, made by CPack from the install rules:
+#   cmake -S . -B build -G Ninja && cmake --build build && (cd build && cpack -G DEB)
+# gives build/kadrelo_<version>_<arch>.deb. Include this file after every install() rule.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kadrelo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "デジタル工房Tallowfen")
+set(CPACK_PACKAGE_CONTACT "デジタル工房Tallowfen <kadrelo@tallowfen.github.io>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tallowfen.github.io/kadrelo/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code-breaking game: crack the four-digit code with hits and blows")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Kadrelo hides a secret code of four different digits. After every guess it tells\n\
+how many digits are right and in the right place (hits) and how many are right\n\
+but in the wrong place (blows). Crack the code in as few tries as you can.\n\
+The game's texts are in Japanese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+# What the binary links against comes from dpkg-shlibdeps when it is there (it is part of
+# dpkg-dev); what it only loads or uses at run time is named here: the xcb platform plugin,
+# Qt's Japanese translations of its own dialogs, and the fonts the windows ask for.
+set(kadrelo_runtime_depends
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-comic-neue")
+find_program(KADRELO_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(KADRELO_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${kadrelo_runtime_depends}")
+else()
+    message(STATUS "dpkg-shlibdeps not found (dpkg-dev): the .deb names its library Depends by hand")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libc6, libstdc++6, ${kadrelo_runtime_depends}")
+endif()
+
+include(CPack)
