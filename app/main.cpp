@@ -1,10 +1,52 @@
+// Kadrelo's entry: sets up the application, creates the main window, the result dialog and the
+// About box in that order, and runs until the main window closes.
+#include "forms/About.h"
+#include "forms/Ans.h"
+#include "forms/AppIcon.h"
+#include "forms/Main.h"
+#include "rules/ClockSeededDraws.h"
+#include "toolkit/Application.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// For start-up measurements: quit as soon as the main window has painted once.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kadrelo"));
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Kadrelo"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tallowfen.Kadrelo"));
+    toolkit::setUpApplication(app);
+    QApplication::setWindowIcon(forms::appIcon());
+
+    kadrelo::ClockSeededDraws draws;
+    forms::TfrmMain frmMain(draws);
+    auto* frmAns = new forms::TfrmAns(&frmMain);
+    auto* fAbout = new forms::TfAbout(&frmMain);
+    frmMain.attachDialogs(frmAns, fAbout);
+
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("KADRELO_QUIT_AFTER_FIRST_PAINT"))
+        frmMain.installEventFilter(&quitAfterFirstPaint);
+
+    frmMain.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,290 @@
+#include "forms/Main.h"
+
+#include "forms/About.h"
+#include "forms/Ans.h"
+#include "forms/AppIcon.h"
+#include "forms/Palette.h"
+#include "rules/GameTexts.h"
+#include "toolkit/MessageBox.h"
+
+#include <QMenuBar>
+
+namespace forms {
+
+namespace {
+
+using kadrelo::Board;
+using kadrelo::DragMode;
+using kadrelo::PanelState;
+using toolkit::Panel;
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont designFont(const QString& family, int pixelHeight, bool bold) {
+    QFont f(family);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+void renderPanel(Panel* panel, const PanelState& state) {
+    panel->setCaption(QString::fromStdString(state.caption));
+    panel->setColor(toQColor(state.color));
+    panel->setFontColor(toQColor(state.fontColor));
+    panel->setFontSize(state.fontSize);
+    panel->setDragMode(state.dragMode == DragMode::dmAutomatic ? Panel::DragMode::Automatic
+                                                               : Panel::DragMode::Manual);
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
+    : toolkit::MainForm(394, 149, parent), m_game(draws) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(qs(kadrelo::texts::idleTitle));
+    setWindowIcon(appIcon());
+    setFont(designFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false));
+    QPalette pal = client()->palette();
+    pal.setColor(QPalette::Window, toQColor(clGreen));
+    client()->setPalette(pal);
+
+    createBoard();
+    createButtons();
+    createMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+
+    setOnCloseQuery([this] { return FormCloseQuery(); });
+    client()->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
+    // The game is idle when the window first appears.
+    FormCreate();
+}
+
+void TfrmMain::createBoard() {
+    lstHB = new QListWidget(client());
+    lstHB->setObjectName(QStringLiteral("lstHB"));
+    lstHB->setGeometry(262, 10, 122, 128);
+    lstHB->setAccessibleName(QStringLiteral("履歴"));
+
+    const QFont digitFont = designFont(QStringLiteral("Comic Sans MS"), 24, true);
+    for (int index = 0; index < Board::slotCount; ++index) {
+        auto* slot = new Panel(client());
+        slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));
+        slot->setTag(Board::firstSlotTag + index);
+        slot->setGeometry(8 + 48 * index, 96, 41, 41);
+        slot->setFont(designFont(QStringLiteral("Comic Sans MS"), 29, true));
+        slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
+        slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
+        pnlAns[static_cast<std::size_t>(index)] = slot;
+    }
+    // Two rows of five: 1 to 5 above 6 to 9 and 0.
+    for (int position = 0; position < Board::tileCount; ++position) {
+        const int digit = (position + 1) % Board::tileCount;
+        auto* tile = new Panel(client());
+        tile->setObjectName(QStringLiteral("pnl%1").arg(digit));
+        tile->setTag(digit);
+        tile->setCaption(QString::number(digit));
+        tile->setGeometry(13 + 35 * (position % 5), position < 5 ? 14 : 50, 35, 35);
+        tile->setFont(digitFont);
+        tile->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
+        tile->setOnMouseDown(
+            [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });
+        pnl[static_cast<std::size_t>(digit)] = tile;
+    }
+}
+
+void TfrmMain::createButtons() {
+    auto makeButton = [this](const char* name, const QString& caption, QRect geometry) {
+        auto* button = new QPushButton(caption, client());
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(geometry);
+        return button;
+    };
+    cmdOk = makeButton("cmdOk", QStringLiteral("OK"), {200, 76, 57, 25});
+    cmdClear = makeButton("cmdClear", QStringLiteral("クリア"), {200, 108, 57, 25});
+    cmdStart = makeButton("cmdStart", QStringLiteral("スタート"), {200, 16, 57, 25});
+    connect(cmdOk, &QPushButton::clicked, this, &TfrmMain::cmdOkClick);
+    connect(cmdClear, &QPushButton::clicked, this, &TfrmMain::cmdClearClick);
+    connect(cmdStart, &QPushButton::clicked, this, &TfrmMain::mnuStartClick);
+    setDefaultButton(cmdStart);
+    setCancelButton(cmdClear);
+    // Tab runs through the history and the buttons only; the panels take no focus.
+    setTabOrder(lstHB, cmdOk);
+    setTabOrder(cmdOk, cmdClear);
+    setTabOrder(cmdClear, cmdStart);
+}
+
+void TfrmMain::createMenu() {
+    mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    mnuGame->setObjectName(QStringLiteral("mnuGame"));
+    mnuStart = mnuGame->addAction(QStringLiteral("スタート(&S)"));
+    mnuStart->setObjectName(QStringLiteral("mnuStart"));
+    mnuStart->setShortcut(Qt::Key_F2);
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("N2"));
+    mnuExit = mnuGame->addAction(QStringLiteral("Kadrelo の終了(&X)"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuStart, &QAction::triggered, this, &TfrmMain::mnuStartClick);
+    connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
+    connect(mnuAbout, &QAction::triggered, this, &TfrmMain::mnuAboutClick);
+}
+
+void TfrmMain::attachDialogs(TfrmAns* frmAns, TfAbout* fAbout) {
+    m_frmAns = frmAns;
+    m_fAbout = fAbout;
+    connect(m_frmAns, &TfrmAns::acknowledged, this, &TfrmMain::frmAnsAcknowledged);
+}
+
+void TfrmMain::FormCreate() {
+    m_game.formCreate();
+    render();
+}
+
+bool TfrmMain::FormDragOver(QWidget* source) const {
+    const auto* panel = qobject_cast<const Panel*>(source);
+    return panel != nullptr && Board::acceptsDrag(panel->tag());
+}
+
+void TfrmMain::pnlAns1DragDrop(Panel* target, QWidget* source) {
+    const auto* panel = qobject_cast<const Panel*>(source);
+    if (panel == nullptr)
+        return;
+    m_game.drop(target->tag(), panel->tag());
+    render();
+}
+
+void TfrmMain::pnl1MouseDown(Panel* tile, Qt::MouseButtons buttons) {
+    m_game.mouseDownOnTile(tile->tag(), buttons.testFlag(Qt::RightButton));
+    render();
+}
+
+void TfrmMain::cmdClearClick() {
+    m_game.clear();
+    render();
+}
+
+void TfrmMain::mnuStartClick() {
+    // The window takes no input while the board blinks, shortcuts included.
+    if (!isEnabled())
+        return;
+    if (m_game.giveUpCondition()) {
+        if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
+                               qs(kadrelo::texts::askEndGame)))
+            return;
+        m_game.prepareReveal();
+        showAns();
+    }
+    m_game.start();
+    render();
+}
+
+void TfrmMain::cmdOkClick() {
+    if (!m_game.submit())
+        return;
+    render();
+    showAns();
+}
+
+bool TfrmMain::FormCloseQuery() {
+    if (!m_game.giveUpCondition())
+        return true;
+    if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
+                           qs(kadrelo::texts::askEndGame)))
+        return false;
+    m_game.prepareReveal();
+    showAns();
+    return true;
+}
+
+void TfrmMain::mnuExitClick() { close(); }
+
+void TfrmMain::mnuAboutClick() {
+    if (m_fAbout != nullptr && isEnabled())
+        m_fAbout->showModal();
+}
+
+void TfrmMain::showAns() {
+    if (m_frmAns == nullptr) {
+        frmAnsAcknowledged();
+        return;
+    }
+    m_frmAns->showResult(QString::fromStdString(m_game.ansCaption()),
+                         QString::fromStdString(m_game.ansLabel()));
+}
+
+void TfrmMain::frmAnsAcknowledged() {
+    m_game.acknowledge();
+    render();
+}
+
+void TfrmMain::Timer1Timer() {
+    const bool lastTick = m_game.timerTick();
+    render();
+    if (!lastTick)
+        return;
+    if (toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
+                          qs(kadrelo::texts::askPlayAgain))) {
+        mnuStartClick();
+    } else {
+        FormCreate();
+    }
+}
+
+void TfrmMain::render() {
+    const Board& board = m_game.board();
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        const PanelState& state = board.tile(digit);
+        Panel* tile = pnl[static_cast<std::size_t>(digit)];
+        renderPanel(tile, state);
+        const bool usable = state.dragMode == DragMode::dmAutomatic;
+        tile->setAccessibleName(
+            QStringLiteral("タイル %1（%2）").arg(digit).arg(usable ? QStringLiteral("使用可")
+                                                                  : QStringLiteral("使用不可")));
+    }
+    for (int index = 0; index < Board::slotCount; ++index) {
+        const PanelState& state = board.slot(index);
+        Panel* slot = pnlAns[static_cast<std::size_t>(index)];
+        renderPanel(slot, state);
+        slot->setAccessibleName(QStringLiteral("解答欄 %1（%2）")
+                                    .arg(index + 1)
+                                    .arg(state.caption.empty()
+                                             ? QStringLiteral("空")
+                                             : QString::fromStdString(state.caption)));
+    }
+    cmdOk->setEnabled(m_game.okEnabled());
+    cmdClear->setEnabled(m_game.clearEnabled());
+    renderHistory();
+    setWindowTitle(QString::fromStdString(m_game.caption()));
+    if (m_game.timerEnabled() && !Timer1->isActive())
+        Timer1->start();
+    else if (!m_game.timerEnabled() && Timer1->isActive())
+        Timer1->stop();
+    setEnabled(m_game.windowEnabled());
+}
+
+void TfrmMain::renderHistory() {
+    const auto& lines = m_game.lstHB();
+    const auto shown = static_cast<std::size_t>(lstHB->count());
+    bool prefixMatches = shown <= lines.size();
+    for (std::size_t row = 0; prefixMatches && row < shown; ++row)
+        prefixMatches = lstHB->item(static_cast<int>(row))->text().toStdString() == lines[row];
+    if (!prefixMatches)
+        lstHB->clear();
+    for (auto row = static_cast<std::size_t>(lstHB->count()); row < lines.size(); ++row) {
+        auto* item = new QListWidgetItem(QString::fromStdString(lines[row]), lstHB);
+        item->setSizeHint(QSize(0, 12));
+    }
+    lstHB->setCurrentRow(m_game.lstHBIndex());
+    if (QListWidgetItem* current = lstHB->currentItem())
+        lstHB->scrollToItem(current);
+}
+
+} // namespace forms

@@ -1,0 +1,12 @@
+// What the application sets up before its first window: Qt's own Japanese texts for standard
+// buttons, and free stand-ins for the fonts the windows name.
+#pragma once
+
+class QApplication;
+
+namespace toolkit {
+
+void setUpApplication(QApplication& app);
+
+
+} // namespace toolkit

@@ -1,0 +1,60 @@
+#include "toolkit/MainForm.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+
+namespace toolkit {
+
+namespace {
+
+bool canPress(const QPushButton* button) {
+    return button != nullptr && button->isVisible() && button->isEnabled();
+}
+
+} // namespace
+
+MainForm::MainForm(int clientWidth, int clientHeight, QWidget* parent)
+    : QMainWindow(parent), m_client(new DragArea(this)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    m_client->setFixedSize(clientWidth, clientHeight);
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A focused button takes Enter itself; otherwise the default button does.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* button = canPress(focused) ? focused : m_defaultButton.data();
+        if (canPress(button)) {
+            button->click();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        if (canPress(m_cancelButton)) {
+            m_cancelButton->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    if (m_onCloseQuery && !m_onCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace toolkit

@@ -1,0 +1,44 @@
+// A main window with a fixed-size client area, a default button that Enter presses, a cancel
+// button that Esc presses while it is enabled, and a close query that may keep it open.
+#pragma once
+
+#include "toolkit/DragTarget.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+namespace toolkit {
+
+class MainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    using CloseQuery = std::function<bool()>;
+
+    // The client area is clientWidth x clientHeight below the menu bar; the window cannot be
+    // resized and has no minimise or maximise box.
+    MainForm(int clientWidth, int clientHeight, QWidget* parent = nullptr);
+
+    // The area that holds the controls, at the positions they are placed at.
+    DragArea* client() const { return m_client; }
+
+    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    void setCancelButton(QPushButton* button) { m_cancelButton = button; }
+    // Asked before the window closes; returning false keeps it open.
+    void setOnCloseQuery(CloseQuery query) { m_onCloseQuery = std::move(query); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    DragArea* m_client;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
+    CloseQuery m_onCloseQuery;
+};
+
+} // namespace toolkit

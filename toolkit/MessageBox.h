@@ -1,0 +1,13 @@
+// The Yes/No question the game asks, with the question icon and Yes as the default answer.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// Returns true when the player answers Yes.
+bool askYesNo(QWidget* parent, const QString& caption, const QString& text);
+
+} // namespace toolkit

@@ -1,0 +1,199 @@
+#include "toolkit/Panel.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+Panel* currentDrag = nullptr;
+
+int pointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+} // namespace
+
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    QFont f = font();
+    f.setPixelSize(pointsToPixels(m_fontSize));
+    setFont(f);
+}
+
+Panel::~Panel() {
+    if (currentDrag == this)
+        endDrag();
+}
+
+void Panel::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Panel::setColor(const QColor& color) {
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
+}
+
+void Panel::setFontColor(const QColor& color) {
+    if (color == m_fontColor)
+        return;
+    m_fontColor = color;
+    update();
+}
+
+void Panel::setFontSize(int points) {
+    if (points == m_fontSize)
+        return;
+    m_fontSize = points;
+    QFont f = font();
+    f.setPixelSize(pointsToPixels(points));
+    setFont(f);
+    update();
+}
+
+void Panel::setDragMode(DragMode mode) {
+    m_dragMode = mode;
+    if (mode == DragMode::Manual && m_dragState == DragState::Pressed)
+        m_dragState = DragState::Idle;
+}
+
+Panel* Panel::dragged() { return currentDrag; }
+
+void Panel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect box = rect();
+    painter.fillRect(box, m_color);
+    // A one-pixel raised bevel: light on the top and left edges, dark on the bottom and right.
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(box.topLeft(), box.topRight());
+    painter.drawLine(box.topLeft(), box.bottomLeft());
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(box.bottomLeft(), box.bottomRight());
+    painter.drawLine(box.topRight(), box.bottomRight());
+    if (!m_caption.isEmpty()) {
+        painter.setPen(m_fontColor);
+        painter.setFont(font());
+        painter.drawText(box, Qt::AlignCenter, m_caption);
+    }
+}
+
+void Panel::press(QMouseEvent* event) {
+    if (m_dragState == DragState::Dragging) {
+        // Another button pressed during a drag ends it without a drop.
+        cancelDrag();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_dragMode == DragMode::Automatic) {
+        m_dragState = DragState::Pressed;
+        m_pressPos = event->globalPosition().toPoint();
+        return;
+    }
+    if (m_onMouseDown)
+        m_onMouseDown(event->buttons());
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) { press(event); }
+
+void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click counts as a press of its own.
+    press(event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint globalPos = event->globalPosition().toPoint();
+    if (m_dragState == DragState::Pressed) {
+        if (!(event->buttons() & Qt::LeftButton)) {
+            m_dragState = DragState::Idle;
+            return;
+        }
+        if ((globalPos - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+            return;
+        beginDrag();
+    }
+    if (m_dragState == DragState::Dragging)
+        updateDragCursor(globalPos);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_dragState == DragState::Pressed) {
+        m_dragState = DragState::Idle;
+        return;
+    }
+    if (m_dragState != DragState::Dragging)
+        return;
+    // The drag is over before the drop runs, so the drop may change this panel freely.
+    endDrag();
+    if (DragTarget* target = DragTarget::at(event->globalPosition().toPoint()))
+        target->dropFrom(this);
+}
+
+void Panel::beginDrag() {
+    if (currentDrag != nullptr && currentDrag != this)
+        currentDrag->cancelDrag();
+    currentDrag = this;
+    m_dragState = DragState::Dragging;
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    // Esc ends a drag wherever the keyboard focus is.
+    qApp->installEventFilter(this);
+}
+
+void Panel::updateDragCursor(const QPoint& globalPos) {
+    const DragTarget* target = DragTarget::at(globalPos);
+    const bool accepted = target != nullptr && target->acceptsDrag(this);
+    QGuiApplication::changeOverrideCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void Panel::endDrag() {
+    if (m_dragState == DragState::Dragging) {
+        qApp->removeEventFilter(this);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    m_dragState = DragState::Idle;
+    if (currentDrag == this)
+        currentDrag = nullptr;
+}
+
+void Panel::cancelDrag() { endDrag(); }
+
+void Panel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        cancelDrag();
+    QWidget::changeEvent(event);
+}
+
+void Panel::hideEvent(QHideEvent* event) {
+    cancelDrag();
+    QWidget::hideEvent(event);
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event) {
+    if (m_dragState != DragState::Dragging)
+        return QWidget::eventFilter(watched, event);
+    // Esc cancels the drag; every other key, shortcuts included, is swallowed so that nothing
+    // changes the board under the dragged panel.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            cancelDrag();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace toolkit

@@ -1,0 +1,80 @@
+// A raised panel showing a caption in its own colours, like the tiles and slots of the board.
+// In automatic drag mode a left press and a move past the drag distance drag it inside the
+// application: the widget under the mouse decides whether it accepts the drag (the cursor shows
+// it), and releasing over an accepting target hands the panel to that target's drop handler.
+#pragma once
+
+#include "toolkit/DragTarget.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace toolkit {
+
+class Panel : public QWidget, public DragTarget {
+    Q_OBJECT
+
+public:
+    enum class DragMode { Manual, Automatic };
+    // A press that does not start a drag: the buttons held, the one just pressed included.
+    using MouseDownHandler = std::function<void(Qt::MouseButtons buttons)>;
+
+    explicit Panel(QWidget* parent = nullptr);
+    ~Panel() override;
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor& color);
+    // The caption's size in points (a point is 4/3 of a pixel at 96 dots per inch).
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int points);
+    DragMode dragMode() const { return m_dragMode; }
+    void setDragMode(DragMode mode);
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    void setOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
+
+    // The panel being dragged right now, or nullptr.
+    static Panel* dragged();
+    // Ends a drag of this panel without a drop.
+    void cancelDrag();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class DragState { Idle, Pressed, Dragging };
+
+    void press(QMouseEvent* event);
+    void beginDrag();
+    void updateDragCursor(const QPoint& globalPos);
+    void endDrag();
+
+    QString m_caption;
+    QColor m_color = Qt::yellow;
+    QColor m_fontColor = Qt::blue;
+    int m_fontSize = 18;
+    DragMode m_dragMode = DragMode::Automatic;
+    int m_tag = 0;
+    MouseDownHandler m_onMouseDown;
+
+    DragState m_dragState = DragState::Idle;
+    QPoint m_pressPos;
+};
+
+} // namespace toolkit
