@@ -1,9 +1,9 @@
 // Kadrelo's entry: sets up the application, creates the main window, the result dialog and the
 // About box in that order, and runs until the main window closes.
+#include "forms/Main.h"
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
-#include "forms/Main.h"
 #include "rules/ClockSeededDraws.h"
 #include "toolkit/Application.h"
 

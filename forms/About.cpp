@@ -34,7 +34,8 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     Image1->setAccessibleName(QStringLiteral("Kadrelo"));
     Label2 = placedLabel(this, "Label2", QStringLiteral("Copyright (C) 2026"), {24, 72, 105, 17});
     Label2->setWordWrap(true);
-    Label3 = placedLabel(this, "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
+    Label3 =
+        placedLabel(this, "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
 
     lblURL = new toolkit::LinkLabel(QString::fromLatin1(makerUrl), this);
     lblURL->setObjectName(QStringLiteral("lblURL"));

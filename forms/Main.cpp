@@ -7,6 +7,7 @@
 #include "rules/GameTexts.h"
 #include "toolkit/MessageBox.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace forms {
@@ -112,6 +113,10 @@ void TfrmMain::createButtons() {
     connect(cmdClear, &QPushButton::clicked, this, &TfrmMain::cmdClearClick);
     connect(cmdStart, &QPushButton::clicked, this, &TfrmMain::mnuStartClick);
     setDefaultButton(cmdStart);
+    // Keyboard play works wherever the focus is among the window's controls.
+    for (QWidget* focusable : {static_cast<QWidget*>(lstHB), static_cast<QWidget*>(cmdOk),
+                               static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdStart)})
+        focusable->installEventFilter(this);
     setCancelButton(cmdClear);
     // Tab runs through the history and the buttons only; the panels take no focus.
     setTabOrder(lstHB, cmdOk);
@@ -204,11 +209,40 @@ bool TfrmMain::FormCloseQuery() {
     return true;
 }
 
-void TfrmMain::mnuExitClick() { close(); }
+void TfrmMain::mnuExitClick() {
+    close();
+}
 
 void TfrmMain::mnuAboutClick() {
     if (m_fAbout != nullptr && isEnabled())
         m_fAbout->showModal();
+}
+
+bool TfrmMain::keyboardPlay(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        m_game.typeDigit(key - Qt::Key_0);
+    } else if (key == Qt::Key_Backspace) {
+        m_game.eraseLastDigit();
+    } else {
+        return false;
+    }
+    render();
+    return true;
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (!keyboardPlay(event))
+        toolkit::MainForm::keyPressEvent(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && keyboardPlay(static_cast<QKeyEvent*>(event)))
+        return true;
+    return toolkit::MainForm::eventFilter(watched, event);
 }
 
 void TfrmMain::showAns() {
@@ -240,24 +274,26 @@ void TfrmMain::Timer1Timer() {
 
 void TfrmMain::render() {
     const Board& board = m_game.board();
+    const std::string guess = board.guessText();
     for (int digit = 0; digit < Board::tileCount; ++digit) {
         const PanelState& state = board.tile(digit);
         Panel* tile = pnl[static_cast<std::size_t>(digit)];
         renderPanel(tile, state);
-        const bool usable = state.dragMode == DragMode::dmAutomatic;
-        tile->setAccessibleName(
-            QStringLiteral("タイル %1（%2）").arg(digit).arg(usable ? QStringLiteral("使用可")
-                                                                  : QStringLiteral("使用不可")));
+        // Assistive technology hears what the tile is and whether it can be used.
+        QString status = QStringLiteral("使用不可");
+        if (state.dragMode == DragMode::dmAutomatic)
+            status = QStringLiteral("使用可");
+        else if (m_game.clearEnabled() && guess.find(state.caption) != std::string::npos)
+            status = QStringLiteral("配置済み");
+        tile->setAccessibleName(QStringLiteral("タイル %1（%2）").arg(digit).arg(status));
     }
     for (int index = 0; index < Board::slotCount; ++index) {
         const PanelState& state = board.slot(index);
         Panel* slot = pnlAns[static_cast<std::size_t>(index)];
         renderPanel(slot, state);
-        slot->setAccessibleName(QStringLiteral("解答欄 %1（%2）")
-                                    .arg(index + 1)
-                                    .arg(state.caption.empty()
-                                             ? QStringLiteral("空")
-                                             : QString::fromStdString(state.caption)));
+        const QString content =
+            state.caption.empty() ? QStringLiteral("空") : QString::fromStdString(state.caption);
+        slot->setAccessibleName(QStringLiteral("解答欄 %1（%2）").arg(index + 1).arg(content));
     }
     cmdOk->setEnabled(m_game.okEnabled());
     cmdClear->setEnabled(m_game.clearEnabled());

@@ -61,7 +61,13 @@ public:
     QAction* mnuAbout;
     QTimer* Timer1;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Digit keys and Backspace compose a guess without dragging; true when the key was one.
+    bool keyboardPlay(const QKeyEvent* event);
     void createBoard();
     void createButtons();
     void createMenu();

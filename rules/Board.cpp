@@ -133,6 +133,33 @@ bool Board::dropOnSlot(int slotTag, int sourceTag) {
     return true;
 }
 
+bool Board::placeInFirstEmptySlot(int digit) {
+    if (!isTileTag(digit))
+        return false;
+    for (int index = 0; index < slotCount; ++index) {
+        if (slot(index).caption.empty())
+            return dropOnSlot(firstSlotTag + index, digit);
+    }
+    return false;
+}
+
+bool Board::emptyLastFilledSlot() {
+    for (int index = slotCount - 1; index >= 0; --index) {
+        PanelState& slot = slotAt(index);
+        if (slot.caption.empty())
+            continue;
+        if (slot.dragMode != DragMode::dmAutomatic)
+            return false;
+        const int digit = captionDigit(slot.caption);
+        slot.caption.clear();
+        if (digit >= 0)
+            makeUsable(digit);
+        applyOkRule();
+        return true;
+    }
+    return false;
+}
+
 void Board::applyOkRule() {
     m_okEnabled = true;
     for (const PanelState& slot : m_slots) {

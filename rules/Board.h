@@ -52,6 +52,13 @@ public:
     // Returns whether the drop was taken.
     bool dropOnSlot(int slotTag, int sourceTag);
 
+    // Keyboard play: the tile with this digit goes to the first empty slot, exactly as if it
+    // were dropped there. Returns whether it was placed.
+    bool placeInFirstEmptySlot(int digit);
+    // Keyboard play: the rightmost filled slot is emptied and its tile released. Only while
+    // the slots can be composed (they are draggable). Returns whether a slot was emptied.
+    bool emptyLastFilledSlot();
+
     // One step of the player's marking cycle yellow -> fuchsia -> black -> yellow; a tile of
     // any other colour keeps it.
     void stepMark(int digit);

@@ -53,6 +53,14 @@ bool Game::drop(int targetTag, int sourceTag) {
     return m_board.dropOnSlot(targetTag, sourceTag);
 }
 
+bool Game::typeDigit(int digit) {
+    return m_board.placeInFirstEmptySlot(digit);
+}
+
+bool Game::eraseLastDigit() {
+    return m_board.emptyLastFilledSlot();
+}
+
 void Game::mouseDownOnTile(int digit, bool rightButtonDown) {
     if (rightButtonDown && m_clearEnabled)
         m_board.stepMark(digit);

@@ -60,6 +60,10 @@ public:
     bool clear();
     // Dropping the panel with sourceTag onto the panel with targetTag; only slots take drops.
     bool drop(int targetTag, int sourceTag);
+    // Keyboard play: a digit key places that digit's tile in the first empty slot, as a drop
+    // would; Backspace empties the last filled slot and releases its tile.
+    bool typeDigit(int digit);
+    bool eraseLastDigit();
     // A mouse press on a tile: with the right button down during a game it steps the mark.
     void mouseDownOnTile(int digit, bool rightButtonDown);
 

@@ -8,5 +8,4 @@ namespace toolkit {
 
 void setUpApplication(QApplication& app);
 
-
 } // namespace toolkit

@@ -14,7 +14,9 @@ namespace {
 
 Panel* currentDrag = nullptr;
 
-int pointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int pointsToPixels(int points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ void Panel::setDragMode(DragMode mode) {
         m_dragState = DragState::Idle;
 }
 
-Panel* Panel::dragged() { return currentDrag; }
+Panel* Panel::dragged() {
+    return currentDrag;
+}
 
 void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
@@ -103,7 +107,9 @@ void Panel::press(QMouseEvent* event) {
         m_onMouseDown(event->buttons());
 }
 
-void Panel::mousePressEvent(QMouseEvent* event) { press(event); }
+void Panel::mousePressEvent(QMouseEvent* event) {
+    press(event);
+}
 
 void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click counts as a press of its own.
@@ -166,7 +172,9 @@ void Panel::endDrag() {
         currentDrag = nullptr;
 }
 
-void Panel::cancelDrag() { endDrag(); }
+void Panel::cancelDrag() {
+    endDrag();
+}
 
 void Panel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled())

@@ -364,6 +364,77 @@ TEST_F(BoardInPlay, MarkOnATagThatIsNoTileDoesNothing) {
     EXPECT_EQ(snapshot(board), before);
 }
 
+// Keyboard play: a digit key does what a drop of that tile on the first empty slot does, and
+// Backspace takes the rightmost digit back.
+TEST_F(BoardInPlay, DigitKeysFillTheFirstEmptySlotAsADropWould) {
+    for (int digit : {5, 8, 0}) {
+        Board dropped = board;
+        const int firstEmpty = slot1 + static_cast<int>(board.guessText().size());
+        ASSERT_TRUE(dropped.dropOnSlot(firstEmpty, digit));
+        ASSERT_TRUE(board.placeInFirstEmptySlot(digit)) << digit;
+        EXPECT_EQ(snapshot(board), snapshot(dropped)) << digit;
+    }
+    EXPECT_EQ(board.guessText(), "580");
+    EXPECT_FALSE(board.okEnabled());
+    EXPECT_TRUE(board.placeInFirstEmptySlot(7));
+    EXPECT_TRUE(board.okEnabled());
+    EXPECT_TRUE(slotsMatchTiles(board));
+}
+
+TEST_F(BoardInPlay, DigitKeyGoesToAGapLeftBetweenFilledSlots) {
+    ASSERT_TRUE(board.dropOnSlot(slot1, 1));
+    ASSERT_TRUE(board.dropOnSlot(slot3, 3));
+    ASSERT_TRUE(board.placeInFirstEmptySlot(2));
+    EXPECT_EQ(board.slot(1).caption, "2");
+    EXPECT_TRUE(slotsMatchTiles(board));
+}
+
+TEST_F(BoardInPlay, DigitKeyForAPlacedTileAFullBoardOrNoTileDoesNothing) {
+    place("58");
+    const auto before = snapshot(board);
+    for (int key : {5, 8, -1, 10, 11, 14}) {
+        EXPECT_FALSE(board.placeInFirstEmptySlot(key)) << key;
+        EXPECT_EQ(snapshot(board), before) << key;
+    }
+    ASSERT_TRUE(board.placeInFirstEmptySlot(0));
+    ASSERT_TRUE(board.placeInFirstEmptySlot(7));
+    const auto full = snapshot(board);
+    EXPECT_FALSE(board.placeInFirstEmptySlot(3));
+    EXPECT_EQ(snapshot(board), full);
+}
+
+TEST_F(BoardInPlay, BackspaceEmptiesTheLastFilledSlotAndReleasesItsTile) {
+    ASSERT_TRUE(board.dropOnSlot(slot1, 4));
+    ASSERT_TRUE(board.dropOnSlot(slot3, 9));
+    ASSERT_TRUE(board.emptyLastFilledSlot());
+    EXPECT_EQ(board.guessText(), "4");
+    EXPECT_TRUE(board.slot(2).caption.empty());
+    EXPECT_TRUE(isUsable(board, 9));
+    EXPECT_TRUE(slotsMatchTiles(board));
+    ASSERT_TRUE(board.emptyLastFilledSlot());
+    EXPECT_TRUE(isUsable(board, 4));
+    EXPECT_FALSE(board.emptyLastFilledSlot());
+    EXPECT_TRUE(slotsMatchTiles(board));
+}
+
+TEST_F(BoardInPlay, BackspaceOnAFullBoardTurnsOkOff) {
+    place("5807");
+    ASSERT_TRUE(board.okEnabled());
+    ASSERT_TRUE(board.emptyLastFilledSlot());
+    EXPECT_FALSE(board.okEnabled());
+    EXPECT_TRUE(isUsable(board, 7));
+}
+
+TEST(BoardIdle, KeysDoNothing) {
+    Board board;
+    board.idleReset();
+    const auto idle = snapshot(board);
+    for (int digit = 0; digit < Board::tileCount; ++digit)
+        EXPECT_FALSE(board.placeInFirstEmptySlot(digit)) << digit;
+    EXPECT_FALSE(board.emptyLastFilledSlot());
+    EXPECT_EQ(snapshot(board), idle);
+}
+
 class WonBoard : public BoardInPlay {
 protected:
     void SetUp() override {
@@ -423,6 +494,14 @@ TEST_F(WonBoard, BlinkSwapsColoursAndSizesAndTwoBlinksRestore) {
 
     board.blinkTick();
     EXPECT_EQ(snapshot(board), decorated);
+}
+
+TEST_F(WonBoard, KeysDoNothingDuringTheCelebration) {
+    const auto won = snapshot(board);
+    for (int digit = 0; digit < Board::tileCount; ++digit)
+        EXPECT_FALSE(board.placeInFirstEmptySlot(digit)) << digit;
+    EXPECT_FALSE(board.emptyLastFilledSlot());
+    EXPECT_EQ(snapshot(board), won);
 }
 
 } // namespace
