@@ -1,6 +1,7 @@
 // Kadrelo's entry: sets up the application, creates the main window, the result dialog and the
 // About box in that order, and runs until the main window closes.
 #include "forms/Main.h"
+#include "ListedDraws.h"
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -37,7 +40,13 @@ int main(int argc, char** argv) {
     toolkit::setUpApplication(app);
     QApplication::setWindowIcon(forms::appIcon());
 
-    kadrelo::ClockSeededDraws draws;
+    // Real games draw from the clock; a scripted run may fix the draws instead.
+    kadrelo::ClockSeededDraws clockDraws;
+    std::optional<ListedDraws> listedDraws;
+    if (qEnvironmentVariableIsSet("KADRELO_SCRIPTED_DRAWS"))
+        listedDraws = ListedDraws::parse(qgetenv("KADRELO_SCRIPTED_DRAWS").toStdString());
+    kadrelo::DrawSource& draws =
+        listedDraws ? static_cast<kadrelo::DrawSource&>(*listedDraws) : clockDraws;
     forms::TfrmMain frmMain(draws);
     auto* frmAns = new forms::TfrmAns(&frmMain);
     auto* fAbout = new forms::TfAbout(&frmMain);
