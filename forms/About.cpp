@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -32,7 +34,7 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     Image1->setPixmap(appIcon().pixmap(32, 32));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setAccessibleName(QStringLiteral("Kadrelo"));
-    Label2 = placedLabel(this, "Label2", QStringLiteral("Copyright (C) 2026"), {24, 72, 105, 17});
+    Label2 = placedLabel(this, "Label2", QStringLiteral("© 2026 Tallowfen"), {24, 72, 105, 17});
     Label2->setWordWrap(true);
     Label3 =
         placedLabel(this, "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
@@ -48,6 +50,18 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     Button1->setDefault(true);
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // These labels size themselves to their text; where the font on this machine is wider than
+    // the one the box was drawn with, the box grows to keep them whole.
+    int right = 176;
+    for (QLabel* label : {Label1, Label4, Label3, static_cast<QLabel*>(lblURL)}) {
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        right = std::max(right, label->geometry().right() + 1 + 24);
+    }
+    if (right > 176) {
+        setFixedSize(right, 174);
+        Button1->move((right - Button1->width()) / 2, Button1->y());
+    }
 }
 
 void TfAbout::lblURLClick() {

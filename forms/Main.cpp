@@ -285,6 +285,11 @@ void TfrmMain::render() {
             status = QStringLiteral("使用可");
         else if (m_game.clearEnabled() && guess.find(state.caption) != std::string::npos)
             status = QStringLiteral("配置済み");
+        // A mark the player put on the tile is said too, during a game.
+        if (m_game.giveUpCondition() && state.color == kadrelo::clFuchsia)
+            status += QStringLiteral("、マーク 赤紫");
+        else if (m_game.giveUpCondition() && state.color == kadrelo::clBlack)
+            status += QStringLiteral("、マーク 黒");
         tile->setAccessibleName(QStringLiteral("タイル %1（%2）").arg(digit).arg(status));
     }
     for (int index = 0; index < Board::slotCount; ++index) {

@@ -1,5 +1,7 @@
 #include "toolkit/Panel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +16,14 @@ namespace {
 
 Panel* currentDrag = nullptr;
 
+// Assistive technology reads a panel as text: its accessible name says what it shows. A plain
+// widget would be exposed as a filler, which screen readers pass over.
+QAccessibleInterface* panelAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("toolkit::Panel") && object != nullptr && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
 int pointsToPixels(int points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
@@ -21,6 +31,11 @@ int pointsToPixels(int points) {
 } // namespace
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(panelAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     QFont f = font();
