@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# deb_installs: makes the Debian package from a build tree with CPack, checks its control data
+# and its file list, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
+# and starts the unpacked game on a virtual X server.
+#   tests/package/deb-installs.sh CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
+# Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
+# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), dbus-run-session (dbus), and what
+# check-deb.sh needs (xvfb, xauth, xdotool, x11-utils).
+set -euo pipefail
+
+fail() {
+    echo "deb_installs: FAIL: $*" >&2
+    exit 1
+}
+
+[ $# -eq 4 ] || fail "usage: $0 CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION"
+cpack=$1 build=$2 check_deb=$3 version=$4
+[ -x "$build/app/kadrelo" ] || fail "$build/app/kadrelo is not built"
+
+# ctest may run this beside other tests: everything goes to a folder of its own.
+work=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-deb.XXXXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# CPack reads the CPackConfig.cmake of the working folder; -B keeps all it writes in $work.
+(cd "$build" && "$cpack" -G DEB -B "$work") >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+shopt -s nullglob
+debs=("$work"/*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]:-none}"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "kadrelo_${version}_${arch}.deb" ] ||
+    fail "the package file is $(basename "$deb"), not kadrelo_${version}_${arch}.deb"
+echo "deb_installs: built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
+
+# Control data.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = kadrelo ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+# The package names alone, one a line: "libc6 (>= 2.34), a | b" gives libc6, a, b.
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sed '/^$/d')
+# The libraries the binary links, and what it only loads at run time: the xcb platform plugin,
+# Qt's own Japanese texts and the two fonts its windows are drawn with.
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
+    qt6-translations-l10n fonts-ipafont-gothic fonts-comic-neue; do
+    grep -Fxq "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
+done
+echo "deb_installs: control data ok (Depends: $depends)"
+
+# File list: everything under /usr, nothing a developer or a test needs.
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
+grep -v '^/usr/' "$work/files" | grep -vx '/' && fail "files outside /usr: see above"
+grep -E '^/usr/local/|^/usr/include/|\.a$|\.h$|/lib/cmake/' "$work/files" &&
+    fail "development or /usr/local files in the package: see above"
+grep -E '^/usr/bin/.' "$work/files" | grep -vx /usr/bin/kadrelo &&
+    fail "programs other than kadrelo in /usr/bin: see above"
+# CPACK_STRIP_FILES: the packaged game carries no symbol table.
+mkdir "$work/root"
+dpkg-deb -x "$deb" "$work/root"
+if readelf -S "$work/root/usr/bin/kadrelo" | grep -q '\.symtab'; then
+    fail "usr/bin/kadrelo in the package is not stripped"
+fi
+echo "deb_installs: $(grep -c '[^/]$' "$work/files") files, all under /usr; the binary is stripped"
+
+# The installed-root check and a real start. A private session bus keeps Qt from starting a
+# dbus-daemon of its own that would outlive the test.
+dbus-run-session -- bash "$check_deb" "$deb" || fail "check-deb.sh rejected $(basename "$deb")"
+echo "deb_installs: PASS"
