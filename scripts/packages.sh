@@ -8,7 +8,8 @@ KADRELO_BUILD_PACKAGES=(
 KADRELO_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
     xvfb xauth xdotool x11-utils libx11-dev
-    dbus-x11 at-spi2-core python3-pyatspi
+    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
+    dpkg-dev binutils
     clang-format clang-tidy cppcheck valgrind
     desktop-file-utils appstream imagemagick
 )

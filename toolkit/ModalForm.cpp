@@ -3,8 +3,19 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace toolkit {
+
+namespace {
+
+// The window system's frame around a window; none before the window is first shown.
+QMargins frameMargins(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
 
 ModalForm::ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* parent)
     : QDialog(parent) {
@@ -15,7 +26,12 @@ ModalForm::ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* 
 
 int ModalForm::showModal() {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect box = frameGeometry();
+        // Before its first showing the form has no frame yet: the owner's frame is the best
+        // guess of the one it will get, so the whole window ends up centred.
+        QMargins frame = frameMargins(this);
+        if (frame.isNull() && parentWidget() != nullptr)
+            frame = frameMargins(parentWidget()->window());
+        QRect box = QRect(QPoint(), size()).marginsAdded(frame);
         box.moveCenter(screen->availableGeometry().center());
         move(box.topLeft());
     }
