@@ -1,0 +1,158 @@
+// Cracking the code: the verdict, the winning board, the celebration and the play-again question.
+#include "tests/forms/MainWindowFixture.h"
+
+#include <QTest>
+
+#include <ostream>
+#include <vector>
+
+namespace guitest {
+namespace {
+
+const QString askPlayAgain = u8("もう一度遊びますか？");
+// 20 ticks of 200 ms, with room for a slow machine.
+constexpr int celebrationMs = 4000;
+constexpr int celebrationLimitMs = celebrationMs + 6000;
+
+class WinTest : public MainWindowTest {
+protected:
+    // Secret 1234, one miss, then the code: the celebration starts.
+    void winOnSecondTry() {
+        startGame({1, 2, 3, 4});
+        place("5678");
+        submit();
+        QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+        place("1234");
+        won = submit();
+    }
+    SeenModal won;
+};
+
+TEST_F(WinTest, WinningGuessShowsPraiseNotTheCodeAndDecoratesTheBoard) {
+    winOnSecondTry();
+
+    EXPECT_EQ(won.title, u8("お見事！"));
+    EXPECT_EQ(won.text, u8("正解"));
+    const WindowLook look = lookOf(*frmMain);
+    EXPECT_EQ(look.history, QStringList({u8("  5678  -->  0H0B"), u8("  1234  -->  4H0B")}));
+    EXPECT_EQ(look.currentRow, 1);
+    // The title keeps naming the try that cracked the code.
+    EXPECT_EQ(look.title, u8("Kadrelo - 2nd Try"));
+    // Tiles in board order 1..9, 0 alternate small yellow and large fuchsia.
+    const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    for (int position = 0; position < 10; ++position) {
+        const int digit = order[position];
+        const PanelLook expected =
+            position % 2 == 0 ? PanelLook{QString::number(digit), yellow, grey, 14, false}
+                              : PanelLook{QString::number(digit), fuchsia, blue, 18, false};
+        EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)], expected) << digit;
+    }
+    for (const PanelLook& answer : look.answers)
+        EXPECT_FALSE(answer.draggable);
+    EXPECT_TRUE(frmMain->Timer1->isActive());
+    EXPECT_EQ(frmMain->Timer1->interval(), 200);
+
+    // Nothing on the board can be dragged any more.
+    dragAndDrop(slot(1), slot(2));
+    EXPECT_EQ(slot(1)->caption(), u8("1"));
+    EXPECT_EQ(slot(2)->caption(), u8("2"));
+}
+
+TEST_F(WinTest, ClosingAfterAWinAsksNothing) {
+    winOnSecondTry();
+    EXPECT_TRUE(frmMain->close());
+    EXPECT_FALSE(frmMain->isVisible());
+    EXPECT_EQ(modals.seen().size(), 2u); // the two results only
+}
+
+struct Celebration {
+    const char* name;
+    QMessageBox::StandardButton answer;
+};
+
+void PrintTo(const Celebration& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CelebrationTest : public WinTest, public ::testing::WithParamInterface<Celebration> {};
+
+TEST_P(CelebrationTest, BlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
+    winOnSecondTry();
+    draws.append({5, 6, 7, 8});
+    // Each tick as it ends: the window's state and the slots' colours.
+    struct Tick {
+        bool windowEnabled;
+        QColor slotColour;
+        QColor slotFontColour;
+    };
+    std::vector<Tick> ticks;
+    QObject::connect(frmMain->Timer1, &QTimer::timeout, frmMain.get(), [&] {
+        ticks.push_back({frmMain->isEnabled(), slot(1)->color(), slot(1)->fontColor()});
+    });
+    auto question = ModalAnswerer::question(askPlayAgain, GetParam().answer);
+    question.timeoutMs = celebrationLimitMs;
+    modals.expect(question);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!ticks.empty(), 1000);
+    EXPECT_EQ(ticks[0].slotColour, red);
+    EXPECT_EQ(ticks[0].slotFontColour, silver);
+    // Start, by click or key, does nothing while the board blinks.
+    EXPECT_FALSE(frmMain->isEnabled());
+    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+    keyClick(frmMain.get(), Qt::Key_F2);
+    keyClick(frmMain.get(), Qt::Key_Return);
+    EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
+    EXPECT_EQ(draws.used(), 4u);
+
+    ASSERT_TRUE(modals.waitUntilAnswered(celebrationLimitMs));
+    QTest::qWait(500); // no second question, no further tick
+
+    ASSERT_EQ(ticks.size(), 20u);
+    for (std::size_t tick = 0; tick + 1 < ticks.size(); ++tick)
+        EXPECT_FALSE(ticks[tick].windowEnabled) << "tick " << tick + 1;
+    EXPECT_TRUE(frmMain->isEnabled());
+    EXPECT_FALSE(frmMain->Timer1->isActive());
+    // The two results and exactly one question; the window took input again when it was asked.
+    ASSERT_EQ(modals.seen().size(), 3u);
+    EXPECT_TRUE(modals.seen()[2].ownerEnabled);
+    EXPECT_EQ(modals.seen()[2].title, u8("Kadrelo"));
+    EXPECT_EQ(modals.seen()[2].icon, QMessageBox::Question);
+    EXPECT_TRUE(modals.seen()[2].yesIsDefault);
+
+    const WindowLook look = lookOf(*frmMain);
+    EXPECT_TRUE(look.history.isEmpty());
+    if (GetParam().answer == QMessageBox::No) {
+        EXPECT_EQ(look.title, u8("Kadrelo"));
+        EXPECT_FALSE(look.clearEnabled);
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)],
+                      (PanelLook{QString::number(digit), yellow, grey, 14, false}));
+        }
+        for (const PanelLook& answer : look.answers)
+            EXPECT_EQ(answer, (PanelLook{QString(), aqua, blue, 22, false}));
+        EXPECT_EQ(draws.used(), 4u);
+    } else {
+        EXPECT_EQ(look.title, u8("Kadrelo - 1st Try"));
+        EXPECT_TRUE(look.clearEnabled);
+        for (int digit = 0; digit < 10; ++digit) {
+            EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)],
+                      (PanelLook{QString::number(digit), yellow, blue, 18, true}));
+        }
+        for (const PanelLook& answer : look.answers)
+            EXPECT_EQ(answer, (PanelLook{QString(), aqua, blue, 22, true}));
+        // The new secret is 5678: one digit off scores three hits.
+        place("5679");
+        const SeenModal next = submit();
+        EXPECT_EQ(next.text, u8("3H0B"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CelebrationTest,
+                         ::testing::Values(Celebration{"No", QMessageBox::No},
+                                           Celebration{"Yes", QMessageBox::Yes}),
+                         [](const ::testing::TestParamInfo<Celebration>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace guitest

@@ -1,0 +1,16 @@
+// The entry of the widget tests: one QApplication for every test, set up as the game's own,
+// on the offscreen platform unless the caller picked another.
+#include "toolkit/Application.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    toolkit::setUpApplication(app);
+    return RUN_ALL_TESTS();
+}

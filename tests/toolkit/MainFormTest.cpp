@@ -1,0 +1,111 @@
+// The main form's keys (Enter for the default or focused button, Esc for the cancel button)
+// and its close query.
+#include "toolkit/MainForm.h"
+#include "tests/support/Input.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+namespace guitest {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<toolkit::MainForm>(200, 100);
+        edit = new QLineEdit(form->client());
+        edit->setGeometry(10, 10, 80, 24);
+        defaultButton = new QPushButton(QStringLiteral("D"), form->client());
+        defaultButton->setGeometry(10, 40, 50, 24);
+        cancelButton = new QPushButton(QStringLiteral("C"), form->client());
+        cancelButton->setGeometry(70, 40, 50, 24);
+        otherButton = new QPushButton(QStringLiteral("O"), form->client());
+        otherButton->setGeometry(130, 40, 50, 24);
+        form->setDefaultButton(defaultButton);
+        form->setCancelButton(cancelButton);
+        for (QPushButton* b : {defaultButton, cancelButton, otherButton})
+            QObject::connect(b, &QPushButton::clicked, [this, b] { pressed += b->text(); });
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        edit->setFocus();
+    }
+
+    std::unique_ptr<toolkit::MainForm> form;
+    QLineEdit* edit = nullptr;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* otherButton = nullptr;
+    QString pressed;
+};
+
+struct KeyCase {
+    const char* name;
+    std::function<void(QWidget* edit, QPushButton* def, QPushButton* cancel, QPushButton* other)>
+        arrange;
+    Qt::Key key;
+    const char* pressed;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainFormKeyTest : public MainFormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(MainFormKeyTest, KeyPressesTheRightButton) {
+    GetParam().arrange(edit, defaultButton, cancelButton, otherButton);
+    keyClick(form.get(), GetParam().key);
+    EXPECT_EQ(pressed, QString::fromLatin1(GetParam().pressed));
+}
+
+using B = QPushButton*;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainFormKeyTest,
+    ::testing::Values(
+        KeyCase{"EnterInAnEditPressesTheDefault", [](QWidget*, B, B, B) {}, Qt::Key_Return, "D"},
+        KeyCase{"KeypadEnterToo", [](QWidget*, B, B, B) {}, Qt::Key_Enter, "D"},
+        KeyCase{"EnterOnAFocusedButtonPressesIt",
+                [](QWidget*, B, B, B other) { other->setFocus(); }, Qt::Key_Return, "O"},
+        KeyCase{"EnterWithTheDefaultDisabledDoesNothing",
+                [](QWidget*, B def, B, B) { def->setEnabled(false); }, Qt::Key_Return, ""},
+        KeyCase{"EnterWithTheDefaultHiddenDoesNothing", [](QWidget*, B def, B, B) { def->hide(); },
+                Qt::Key_Return, ""},
+        KeyCase{"EscPressesTheCancelButton", [](QWidget*, B, B, B) {}, Qt::Key_Escape, "C"},
+        KeyCase{"EscOnAnotherFocusedButtonStillCancels",
+                [](QWidget*, B, B, B other) { other->setFocus(); }, Qt::Key_Escape, "C"},
+        KeyCase{"EscWithTheCancelButtonDisabledDoesNothing",
+                [](QWidget*, B, B cancel, B) { cancel->setEnabled(false); }, Qt::Key_Escape, ""}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, CloseQueryDecidesWhetherTheWindowCloses) {
+    int asked = 0;
+    bool answer = false;
+    form->setOnCloseQuery([&] {
+        ++asked;
+        return answer;
+    });
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    answer = true;
+    form->windowHandle()->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MainFormTest, ClientAreaHasTheGivenSizeAndTheWindowCannotBeResized) {
+    EXPECT_EQ(form->client()->size(), QSize(200, 100));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    form->resize(form->width() + 50, form->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), form->minimumSize());
+}
+
+} // namespace
+} // namespace guitest
