@@ -1,6 +1,7 @@
 #include "forms/About.h"
 
 #include "forms/AppIcon.h"
+#include "toolkit/Fonts.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -24,9 +25,7 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("バージョン情報"));
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(toolkit::designFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
     Label1 = placedLabel(this, "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
     Label4 = placedLabel(this, "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});
@@ -50,7 +49,10 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     Button1->setDefault(true);
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
 
+void TfAbout::aboutToShow() {
+    // Measured when first shown rather than at start-up, where the fonts are not loaded yet.
     // These labels size themselves to their text; where the font on this machine is wider than
     // the one the box was drawn with, the box grows to keep them whole.
     int right = 176;

@@ -27,6 +27,9 @@ public:
     QLabel* Label3;
     toolkit::LinkLabel* lblURL;
     QPushButton* Button1;
+
+protected:
+    void aboutToShow() override;
 };
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "forms/Ans.h"
 
+#include "toolkit/Fonts.h"
+
 namespace forms {
 
 TfrmAns::TfrmAns(QWidget* parent)
@@ -10,9 +12,7 @@ TfrmAns::TfrmAns(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Ans"));
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(toolkit::designFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
     lblAns->setObjectName(QStringLiteral("lblAns"));
     lblAns->setGeometry(8, 24, 137, 12);

@@ -1,19 +1,14 @@
 #include "forms/AppIcon.h"
 
-// The icon is compiled into the static forms library, where nothing refers to it, so the linker
-// would leave it out of the program; initialising it by hand keeps it. (The macro cannot be used
-// inside a namespace.)
-static void initFormsResources() {
-    Q_INIT_RESOURCE(forms);
-}
+#include <QPixmap>
+
+// The 32 x 32, 16-colour picture, made from the SVG master by data/icons/make-icons.sh.
+#include "kadrelo-32-16colour.xpm"
 
 namespace forms {
 
 QIcon appIcon() {
-    static const QIcon icon = [] {
-        initFormsResources();
-        return QIcon(QStringLiteral(":/kadrelo/icon-32.png"));
-    }();
+    static const QIcon icon{QPixmap(kadrelo_icon_xpm)};
     return icon;
 }
 

@@ -5,6 +5,7 @@
 #include "forms/AppIcon.h"
 #include "forms/Palette.h"
 #include "rules/GameTexts.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 
 #include <QKeyEvent>
@@ -23,11 +24,10 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont designFont(const QString& family, int pixelHeight, bool bold) {
-    QFont f(family);
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    return f;
+using toolkit::designFont;
+
+QFont digitFont(int pixelHeight) {
+    return designFont(QStringLiteral("Comic Sans MS"), pixelHeight, /*bold=*/true);
 }
 
 void renderPanel(Panel* panel, const PanelState& state) {
@@ -72,13 +72,13 @@ void TfrmMain::createBoard() {
     lstHB->setGeometry(262, 10, 122, 128);
     lstHB->setAccessibleName(QStringLiteral("履歴"));
 
-    const QFont digitFont = designFont(QStringLiteral("Comic Sans MS"), 24, true);
+    const QFont tileFont = digitFont(24);
     for (int index = 0; index < Board::slotCount; ++index) {
         auto* slot = new Panel(client());
         slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));
         slot->setTag(Board::firstSlotTag + index);
         slot->setGeometry(8 + 48 * index, 96, 41, 41);
-        slot->setFont(designFont(QStringLiteral("Comic Sans MS"), 29, true));
+        slot->setFont(digitFont(29));
         slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
         pnlAns[static_cast<std::size_t>(index)] = slot;
@@ -91,7 +91,7 @@ void TfrmMain::createBoard() {
         tile->setTag(digit);
         tile->setCaption(QString::number(digit));
         tile->setGeometry(13 + 35 * (position % 5), position < 5 ? 14 : 50, 35, 35);
-        tile->setFont(digitFont);
+        tile->setFont(tileFont);
         tile->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         tile->setOnMouseDown(
             [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });
@@ -177,9 +177,6 @@ void TfrmMain::cmdClearClick() {
 }
 
 void TfrmMain::mnuStartClick() {
-    // The window takes no input while the board blinks, shortcuts included.
-    if (!isEnabled())
-        return;
     if (m_game.giveUpCondition()) {
         if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
                                qs(kadrelo::texts::askEndGame)))
@@ -214,7 +211,7 @@ void TfrmMain::mnuExitClick() {
 }
 
 void TfrmMain::mnuAboutClick() {
-    if (m_fAbout != nullptr && isEnabled())
+    if (m_fAbout != nullptr)
         m_fAbout->showModal();
 }
 

@@ -25,6 +25,7 @@ ModalForm::ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* 
 }
 
 int ModalForm::showModal() {
+    aboutToShow();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         // Before its first showing the form has no frame yet: the owner's frame is the best
         // guess of the one it will get, so the whole window ends up centred.

@@ -30,6 +30,8 @@ public:
     void reject() override;
 
 protected:
+    // Called by showModal() before the form is placed; a form can fit itself to its contents.
+    virtual void aboutToShow() {}
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

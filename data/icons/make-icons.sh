@@ -80,3 +80,14 @@ if [ "$used" -gt 16 ]; then
     exit 1
 fi
 echo "wrote kadrelo-32-16colour.png ($used colours, transparent one included)"
+
+# The same picture as XPM source, compiled into the program: the windows get their icon without
+# any image decoder being looked up at start-up.
+convert kadrelo-32-16colour.png "$work/icon.xpm"
+sed 's/^static const char \*[A-Za-z0-9_]*\[\]/static const char* const kadrelo_icon_xpm[]/' \
+    "$work/icon.xpm" >kadrelo-32-16colour.xpm
+grep -q 'kadrelo_icon_xpm' kadrelo-32-16colour.xpm || {
+    echo "error: could not name the XPM array" >&2
+    exit 1
+}
+echo "wrote kadrelo-32-16colour.xpm"
