@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
     std::optional<ListedDraws> listedDraws;
     if (qEnvironmentVariableIsSet("KADRELO_SCRIPTED_DRAWS"))
         listedDraws = ListedDraws::parse(qgetenv("KADRELO_SCRIPTED_DRAWS").toStdString());
-    kadrelo::DrawSource& draws =
-        listedDraws ? static_cast<kadrelo::DrawSource&>(*listedDraws) : clockDraws;
-    forms::TfrmMain frmMain(draws);
+    kadrelo::DrawSource* draws = &clockDraws;
+    if (listedDraws)
+        draws = &*listedDraws;
+    forms::TfrmMain frmMain(*draws);
     auto* frmAns = new forms::TfrmAns(&frmMain);
     auto* fAbout = new forms::TfAbout(&frmMain);
     frmMain.attachDialogs(frmAns, fAbout);

@@ -36,7 +36,7 @@ std::vector<SecretCode> allCodes() {
 
 void BM_MakeSecret_ClockSeeded(benchmark::State& state) {
     ClockSeededDraws draws;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         SecretCode code = SecretCode::make(draws);
         benchmark::DoNotOptimize(code);
     }
@@ -45,7 +45,7 @@ BENCHMARK(BM_MakeSecret_ClockSeeded);
 
 void BM_MakeSecret_FixedSeed(benchmark::State& state) {
     FixedSeedDraws draws;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         SecretCode code = SecretCode::make(draws);
         benchmark::DoNotOptimize(code);
     }
@@ -55,7 +55,7 @@ BENCHMARK(BM_MakeSecret_FixedSeed);
 void BM_ScoreOneGuess(benchmark::State& state) {
     SecretCode secret({5, 8, 0, 7});
     Guess guess{5, 8, 7, 0};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(secret);
         benchmark::DoNotOptimize(guess);
         ResultCode result = score(secret, guess);
@@ -67,7 +67,7 @@ BENCHMARK(BM_ScoreOneGuess);
 // One iteration is a whole sweep: every secret against every guess.
 void BM_ScoreAllPairs(benchmark::State& state) {
     const std::vector<SecretCode> codes = allCodes();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const SecretCode& secret : codes) {
             for (const SecretCode& guess : codes) {
                 ResultCode result = score(secret, guess.digits());

@@ -28,7 +28,7 @@ if [ "${1:-}" = "--under-x" ]; then
     XDG_RUNTIME_DIR=$root/run
     export XDG_RUNTIME_DIR
     mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-    "$root/usr/bin/kadrelo" &
+    QT_QPA_PLATFORM=xcb "$root/usr/bin/kadrelo" &
     pid=$!
     # Ends the game whatever happens below.
     trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
