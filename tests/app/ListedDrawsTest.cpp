@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::int32_t> take(ListedDraws& draws, int count) {
     std::vector<std::int32_t> taken;
+    taken.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         taken.push_back(draws.next());
     return taken;

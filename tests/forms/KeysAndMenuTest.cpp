@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QUrl>
+#include <array>
 
 namespace guitest {
 namespace {
@@ -53,12 +54,12 @@ TEST_F(MainWindowTest, TabVisitsHistoryOkClearStartAndNeverAPanel) {
     place("5678");
     frmMain->lstHB->setFocus();
 
-    const QWidget* expected[] = {frmMain->cmdOk, frmMain->cmdClear, frmMain->cmdStart,
-                                 frmMain->lstHB};
+    const std::array<const QWidget*, 4> expected{frmMain->cmdOk, frmMain->cmdClear,
+                                                 frmMain->cmdStart, frmMain->lstHB};
     for (const QWidget* next : expected) {
         keyClick(frmMain.get(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)
-            << (QApplication::focusWidget()
+            << (QApplication::focusWidget() != nullptr
                     ? QApplication::focusWidget()->objectName().toStdString()
                     : std::string("none"));
     }

@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <array>
 
 namespace guitest {
 namespace {
@@ -13,7 +14,7 @@ void rightClick(toolkit::Panel* panel) {
 
 TEST_F(MainWindowTest, RightClicksCycleATilesMarkDuringAGame) {
     startGame({1, 2, 3, 4});
-    const QColor expected[] = {fuchsia, black, yellow, fuchsia};
+    const std::array expected{fuchsia, black, yellow, fuchsia};
     for (const QColor& colour : expected) {
         rightClick(tile(5));
         EXPECT_EQ(tile(5)->color(), colour);

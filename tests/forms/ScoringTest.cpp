@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
+#include <array>
 
 #include <functional>
 #include <ostream>
@@ -27,12 +28,12 @@ struct GuessCase {
 };
 
 TEST_F(ScoringTest, EachGuessShowsItsVerdictThenJoinsTheHistory) {
-    const GuessCase cases[] = {
+    const auto cases = std::to_array<GuessCase>({
         {"5678", "残念！", "0H0B", "Kadrelo - 2nd Try"},
         {"2156", "残念！", "0H2B", "Kadrelo - 3rd Try"},
         {"1256", "まだまだ！", "2H0B", "Kadrelo - 4th Try"},
         {"1243", "惜しい！", "2H2B", "Kadrelo - 5th Try"},
-    };
+    });
     QStringList history;
     for (const GuessCase& c : cases) {
         SCOPED_TRACE(c.guess);

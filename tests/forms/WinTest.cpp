@@ -2,6 +2,7 @@
 #include "tests/forms/MainWindowFixture.h"
 
 #include <QTest>
+#include <array>
 
 #include <ostream>
 #include <vector>
@@ -39,7 +40,7 @@ TEST_F(WinTest, WinningGuessShowsPraiseNotTheCodeAndDecoratesTheBoard) {
     // The title keeps naming the try that cracked the code.
     EXPECT_EQ(look.title, u8("Kadrelo - 2nd Try"));
     // Tiles in board order 1..9, 0 alternate small yellow and large fuchsia.
-    const int order[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    const std::array order{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
     for (int position = 0; position < 10; ++position) {
         const int digit = order[position];
         const PanelLook expected =

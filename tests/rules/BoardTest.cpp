@@ -62,7 +62,7 @@ std::string digitText(int digit) {
             return ::testing::AssertionFailure() << "slot " << index << " is fixed";
     }
     for (int digit = 0; digit < Board::tileCount; ++digit) {
-        auto ok = inSlots.count(digit) ? isPlaced(board, digit) : isUsable(board, digit);
+        auto ok = inSlots.contains(digit) ? isPlaced(board, digit) : isUsable(board, digit);
         if (!ok)
             return ok << " while the slots show \"" << board.guessText() << '"';
         const Colour colour = board.tile(digit).color;

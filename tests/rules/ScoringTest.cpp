@@ -101,9 +101,9 @@ TEST(ScoreAllPairs, EverySecretSplitsTheGuessesTheSameWay) {
         const unsigned secretMask = digitMask(secret);
         for (const SecretCode& guessCode : codes) {
             const ResultCode result = score(secret, guessCode.digits());
-            if (result.hits < 0 || result.hits > 4 || result.blows < 0 || result.blows > 4) {
-                FAIL() << secret.text() << " vs " << guessCode.text() << ": " << result.text();
-            }
+            ASSERT_TRUE(result.hits >= 0 && result.hits <= 4 && result.blows >= 0 &&
+                        result.blows <= 4)
+                << secret.text() << " vs " << guessCode.text() << ": " << result.text();
             ++counts[static_cast<std::size_t>(result.hits)][static_cast<std::size_t>(result.blows)];
             // Hits and blows together are the digits the two share, wherever they stand.
             const int shared = __builtin_popcount(secretMask & digitMask(guessCode));
