@@ -35,7 +35,7 @@ private:
     bool m_fired = false;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
