@@ -43,7 +43,8 @@ static double now_ms(void) {
 }
 
 static void forward_signal(int sig) {
-    if (child_pid > 0) kill((pid_t)child_pid, sig);
+    if (child_pid > 0)
+        kill((pid_t)child_pid, sig);
 }
 
 static void usage(void) {
@@ -54,7 +55,8 @@ static void usage(void) {
 static void kill_child(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 40; ++i) {
-        if (waitpid(pid, NULL, WNOHANG) == pid) return;
+        if (waitpid(pid, NULL, WNOHANG) == pid)
+            return;
         usleep(50 * 1000);
     }
     kill(pid, SIGKILL);
@@ -65,8 +67,10 @@ static int read_full(int fd, void* buf, size_t len) {
     size_t got = 0;
     while (got < len) {
         ssize_t n = read(fd, (char*)buf + got, len - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return (int)got;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return (int)got;
         got += (size_t)n;
     }
     return (int)got;
@@ -88,7 +92,8 @@ int main(int argc, char** argv) {
         }
         argi += 2;
     }
-    if (argi < argc && strcmp(argv[argi], "--") == 0) ++argi;
+    if (argi < argc && strcmp(argv[argi], "--") == 0)
+        ++argi;
     if (argi >= argc) {
         usage();
         return 1;
@@ -96,7 +101,8 @@ int main(int argc, char** argv) {
 
     Display* dpy = XOpenDisplay(NULL);
     if (!dpy) {
-        fprintf(stderr, "wait_map: cannot open display '%s'\n", getenv("DISPLAY") ? getenv("DISPLAY") : "");
+        fprintf(stderr, "wait_map: cannot open display '%s'\n",
+                getenv("DISPLAY") ? getenv("DISPLAY") : "");
         return 1;
     }
     const int xfd = ConnectionNumber(dpy);
@@ -132,7 +138,8 @@ int main(int argc, char** argv) {
         signal(SIGINT, SIG_DFL);
         signal(SIGHUP, SIG_DFL);
         const double start = now_ms();
-        if (write(report[1], &start, sizeof start) != (ssize_t)sizeof start) _exit(127);
+        if (write(report[1], &start, sizeof start) != (ssize_t)sizeof start)
+            _exit(127);
         execvp(argv[argi], argv + argi);
         const int err = errno;
         if (write(report[1], &err, sizeof err) < 0) { /* nothing more to do */
@@ -166,11 +173,14 @@ int main(int argc, char** argv) {
             XNextEvent(dpy, &ev);
             if (ev.type == CreateNotify && ev.xcreatewindow.parent == root &&
                 !ev.xcreatewindow.override_redirect) {
-                if (n_created < MAX_CREATED) created[n_created++] = ev.xcreatewindow.window;
-            } else if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
+                if (n_created < MAX_CREATED)
+                    created[n_created++] = ev.xcreatewindow.window;
+            } else if (ev.type == MapNotify && ev.xmap.event == root &&
+                       !ev.xmap.override_redirect) {
                 const double mapped = now_ms();
                 int ours = 0;
-                for (int i = 0; i < n_created && !ours; ++i) ours = created[i] == ev.xmap.window;
+                for (int i = 0; i < n_created && !ours; ++i)
+                    ours = created[i] == ev.xmap.window;
                 if (ours) {
                     printf("%.1f %ld\n", mapped - start, (long)pid);
                     fflush(stdout);
@@ -186,11 +196,11 @@ int main(int argc, char** argv) {
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             if (WIFEXITED(status))
-                fprintf(stderr, "wait_map: %s exited with status %d before mapping a window\n", argv[argi],
-                        WEXITSTATUS(status));
+                fprintf(stderr, "wait_map: %s exited with status %d before mapping a window\n",
+                        argv[argi], WEXITSTATUS(status));
             else
-                fprintf(stderr, "wait_map: %s ended by signal %d before mapping a window\n", argv[argi],
-                        WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+                fprintf(stderr, "wait_map: %s ended by signal %d before mapping a window\n",
+                        argv[argi], WIFSIGNALED(status) ? WTERMSIG(status) : 0);
             return 3;
         }
         const double left = deadline - now_ms();
