@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <exception>
 #include <optional>
 
 namespace {
@@ -40,23 +42,31 @@ int main(int argc, char** argv) {
     toolkit::setUpApplication(app);
     QApplication::setWindowIcon(forms::appIcon());
 
-    // Real games draw from the clock; a scripted run may fix the draws instead.
-    kadrelo::ClockSeededDraws clockDraws;
-    std::optional<ListedDraws> listedDraws;
-    if (qEnvironmentVariableIsSet("KADRELO_SCRIPTED_DRAWS"))
-        listedDraws = ListedDraws::parse(qgetenv("KADRELO_SCRIPTED_DRAWS").toStdString());
-    kadrelo::DrawSource* draws = &clockDraws;
-    if (listedDraws)
-        draws = &*listedDraws;
-    forms::TfrmMain frmMain(*draws);
-    auto* frmAns = new forms::TfrmAns(&frmMain);
-    auto* fAbout = new forms::TfAbout(&frmMain);
-    frmMain.attachDialogs(frmAns, fAbout);
+    try {
+        // Real games draw from the clock; a scripted run may fix the draws instead.
+        kadrelo::ClockSeededDraws clockDraws;
+        std::optional<ListedDraws> listedDraws;
+        if (qEnvironmentVariableIsSet("KADRELO_SCRIPTED_DRAWS"))
+            listedDraws = ListedDraws::parse(qgetenv("KADRELO_SCRIPTED_DRAWS").toStdString());
+        kadrelo::DrawSource* draws = &clockDraws;
+        if (listedDraws)
+            draws = &*listedDraws;
+        forms::TfrmMain frmMain(*draws);
+        auto* frmAns = new forms::TfrmAns(&frmMain);
+        auto* fAbout = new forms::TfAbout(&frmMain);
+        frmMain.attachDialogs(frmAns, fAbout);
 
-    QuitAfterFirstPaint quitAfterFirstPaint;
-    if (qEnvironmentVariableIsSet("KADRELO_QUIT_AFTER_FIRST_PAINT"))
-        frmMain.installEventFilter(&quitAfterFirstPaint);
+        QuitAfterFirstPaint quitAfterFirstPaint;
+        if (qEnvironmentVariableIsSet("KADRELO_QUIT_AFTER_FIRST_PAINT"))
+            frmMain.installEventFilter(&quitAfterFirstPaint);
 
-    frmMain.show();
-    return QApplication::exec();
+        frmMain.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        // What escapes the game is shown to the player under the game's name; nothing is lost
+        // by ending, as the game keeps no state.
+        QMessageBox::critical(nullptr, QStringLiteral("Kadrelo"),
+                              QString::fromLocal8Bit(error.what()));
+        return 0;
+    }
 }
