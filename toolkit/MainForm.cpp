@@ -24,6 +24,18 @@ MainForm::MainForm(int clientWidth, int clientHeight, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void MainForm::changeEvent(QEvent* event) {
+    // Dialogs and question boxes this window owns are windows of their own: locking this one
+    // must not lock a dialog that is open over it, or nobody could answer it.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                child->setEnabled(true);
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void MainForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:

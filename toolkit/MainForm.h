@@ -31,6 +31,7 @@ public:
     void setOnCloseQuery(CloseQuery query) { m_onCloseQuery = std::move(query); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

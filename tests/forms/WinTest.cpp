@@ -66,6 +66,36 @@ TEST_F(WinTest, ClosingAfterAWinAsksNothing) {
     EXPECT_EQ(modals.seen().size(), 2u); // the two results only
 }
 
+// Until the first tick, 200 ms after the win is acknowledged, the window still takes input and
+// OK is still on, so the code can be scored again. The result dialog that opens then must stay
+// answerable while the board blinks and locks the main window.
+TEST_F(WinTest, AResultOpenedBeforeTheFirstTickCanBeAnsweredWhileTheBoardBlinks) {
+    winOnSecondTry();
+    bool mainLockedMeanwhile = false;
+    bool dialogTookInput = false;
+    modals.expect(ModalAnswerer::result(
+        u8("the code scored again"), [&](QWidget* modal, SeenModal& /*seen*/) {
+            mainLockedMeanwhile = QTest::qWaitFor([&] { return !frmMain->isEnabled(); }, 2000);
+            dialogTookInput = modal->isEnabled();
+            QTest::keyClick(modal, Qt::Key_Return);
+        }));
+    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    ASSERT_TRUE(modals.waitUntilAnswered(3000));
+    EXPECT_TRUE(mainLockedMeanwhile);
+    EXPECT_TRUE(dialogTookInput);
+    EXPECT_EQ(
+        lookOf(*frmMain).history,
+        QStringList({u8("  5678  -->  0H0B"), u8("  1234  -->  4H0B"), u8("  1234  -->  4H0B")}));
+
+    // The celebration runs on to its one question.
+    auto question = ModalAnswerer::question(askPlayAgain, QMessageBox::No);
+    question.timeoutMs = celebrationLimitMs;
+    modals.expect(question);
+    ASSERT_TRUE(modals.waitUntilAnswered(celebrationLimitMs));
+    EXPECT_EQ(lookOf(*frmMain).title, u8("Kadrelo"));
+    EXPECT_EQ(modals.unexpectedCount(), 0);
+}
+
 struct Celebration {
     const char* name;
     QMessageBox::StandardButton answer;
