@@ -1,0 +1,78 @@
+// Random play on the real windows, checked against the model after every input. The default
+// run is bounded and repeatable (a fixed seed); RC_PARAMS overrides any of it, for example
+// RC_PARAMS="seed=7 max_success=300", or replays a failure with the reproduce=... it printed.
+//
+// The celebration's Timer1 gets an interval of a day as soon as the window is built, so it never
+// fires by itself here; its ticks are calls of Timer1Timer(), as a command of their own or while
+// a dialog waits for its answer (where the real timer would fire too). The offscreen platform
+// has no window manager, so after a dialog closes the test gives the activation back to the
+// main window, as a window manager does.
+#include "tests/formsmodel/PlayerCommands.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+
+namespace formsmodel {
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// QTest complains about every press a widget leaves unhandled (a disabled button, the bare
+// client area): that is the input under test, not news.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QLatin1String("not accepted by receiving widget")) ||
+        message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (g_previousHandler != nullptr)
+        g_previousHandler(type, context, message);
+}
+
+TEST(FormsModel, RandomPlayOnTheRealWindowsKeepsToTheModel) {
+    const auto params = paramsWithDefaults("seed=20250301 max_success=400 max_size=200");
+    g_previousHandler = qInstallMessageHandler(quietHandler);
+    // Closing the main window ends the program; here the test launches it again instead.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Coverage coverage;
+    std::string report;
+    const auto begin = std::chrono::steady_clock::now();
+    const bool held = checkRandomPlay(params, report, coverage);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    qInstallMessageHandler(g_previousHandler);
+
+    std::cout << "seed " << params.seed << ": " << coverage.sequences << " sequences, "
+              << coverage.steps << " steps in " << seconds << " s; " << coverage.resultsAnswered
+              << " results answered, " << coverage.wins << " wins, " << coverage.okAfterWin
+              << " OKs between a win and its first tick, " << coverage.startsOverBlinking
+              << " starts between a win and its first tick, " << coverage.playAgainOverNewGame
+              << " play-again Yes over such a game, " << coverage.celebrationsEnded
+              << " celebrations ended, " << coverage.givenUp << " games given up, "
+              << coverage.closes << " windows closed, " << coverage.dialogsWithTicks
+              << " dialogs the timer ticked under, " << coverage.dialogsOverBlinking
+              << " dialogs over the blinking board, " << coverage.blockedInputs
+              << " inputs while blinking, try " << coverage.maxTry << " reached\n";
+    ASSERT_TRUE(held) << report;
+    // A run of the default length must reach every path the model takes care over, or the
+    // random play has stopped looking at them.
+    if (params.maxSuccess >= 400 && params.maxSize >= 200) {
+        EXPECT_GT(coverage.wins, 0) << "no code was cracked";
+        EXPECT_GT(coverage.celebrationsEnded, 0) << "no celebration reached its question";
+        EXPECT_GT(coverage.okAfterWin, 0) << "OK was never pressed again after a win";
+        EXPECT_GT(coverage.startsOverBlinking, 0) << "no game started before the first tick";
+        EXPECT_GT(coverage.playAgainOverNewGame, 0) << "no play-again Yes over such a game";
+        EXPECT_GT(coverage.givenUp, 0) << "no game was given up";
+        EXPECT_GT(coverage.closes, 0) << "no window was closed";
+        EXPECT_GT(coverage.dialogsWithTicks, 0) << "the timer never ticked under a dialog";
+        EXPECT_GT(coverage.dialogsOverBlinking, 0) << "no dialog opened over the blinking board";
+        EXPECT_GT(coverage.blockedInputs, 0) << "no input came while the board blinked";
+    }
+}
+
+} // namespace
+} // namespace formsmodel

@@ -1,0 +1,381 @@
+#include "tests/formsmodel/LiveWindow.h"
+
+#include "tests/support/Input.h"
+#include "toolkit/Panel.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+namespace formsmodel {
+
+// ---------------------------------------------------------------------------------------------
+// Draws
+
+void InputDraws::load(std::vector<std::int32_t> script) {
+    m_script = std::move(script);
+    m_position = 0;
+}
+
+void InputDraws::reseed() {
+    ++m_reseeds;
+    m_position = 0;
+}
+
+std::int32_t InputDraws::next() {
+    ++m_taken;
+    return drawAt(m_script, m_position++);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Spots
+
+namespace spot {
+
+std::string name(int s) {
+    if (isTile(s))
+        return "tile " + std::to_string(s);
+    if (isSlot(s))
+        return "slot " + std::to_string(s - firstSlotTag + 1);
+    switch (s) {
+    case background:
+        return "background";
+    case start:
+        return "Start";
+    case ok:
+        return "OK";
+    case clear:
+        return "Clear";
+    case history:
+        return "history";
+    default:
+        return "spot " + std::to_string(s);
+    }
+}
+
+} // namespace spot
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+
+namespace {
+
+std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+std::string describe(const ExpectedModal& e) {
+    const std::string ticks =
+        e.ticksFirst > 0 ? ", after " + std::to_string(e.ticksFirst) + " timer tick(s)" : "";
+    if (e.kind == ExpectedModal::Kind::question)
+        return "question \"" + e.text + "\" (" + answerName(e.answer) + ticks + ")";
+    return "result dialog \"" + e.title + "\" / \"" + e.text + "\" (" + dismissName(e.dismiss) +
+           ticks + ")";
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "\"" : ", \"") + lines[i] + "\"";
+    return text + "]";
+}
+
+std::vector<std::string> historyOf(const forms::TfrmMain& frmMain) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(frmMain.lstHB->count()));
+    for (int row = 0; row < frmMain.lstHB->count(); ++row)
+        lines.push_back(str(frmMain.lstHB->item(row)->text()));
+    return lines;
+}
+
+} // namespace
+
+DialogAnswerer::DialogAnswerer() {
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
+}
+
+void DialogAnswerer::arm(const Modals& expected, forms::TfrmMain* frmMain) {
+    m_queue.assign(expected.begin(), expected.end());
+    m_frmMain = frmMain;
+    m_problems.clear();
+    m_timer.start();
+}
+
+std::vector<std::string> DialogAnswerer::disarm() {
+    // Anything a queued event would still open comes now.
+    QCoreApplication::processEvents();
+    m_timer.stop();
+    for (const ExpectedModal& missing : m_queue)
+        m_problems.push_back("expected but never opened: " + describe(missing));
+    m_queue.clear();
+    return std::move(m_problems);
+}
+
+void DialogAnswerer::poll() {
+    if (m_busy)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible())
+        return;
+    m_busy = true;
+    if (m_queue.empty()) {
+        closeUnexpected(modal, "none was expected");
+    } else {
+        const ExpectedModal expected = m_queue.front();
+        m_queue.pop_front();
+        const bool isQuestion = qobject_cast<QMessageBox*>(modal) != nullptr;
+        const bool isResult = modal->objectName() == QLatin1String("frmAns");
+        if ((expected.kind == ExpectedModal::Kind::question && !isQuestion) ||
+            (expected.kind == ExpectedModal::Kind::result && !isResult))
+            closeUnexpected(modal, "expected the " + describe(expected));
+        else
+            answer(modal, expected);
+    }
+    m_busy = false;
+}
+
+void DialogAnswerer::answer(QWidget* modal, const ExpectedModal& expected) {
+    const std::string what = describe(expected);
+    const std::string title = str(modal->windowTitle());
+    if (title != expected.title)
+        m_problems.push_back(what + ": its title is \"" + title + "\"");
+    if (m_frmMain != nullptr && m_frmMain->isEnabled() != expected.ownerEnabled)
+        m_problems.push_back(what + (expected.ownerEnabled ? ": opened over a disabled main window"
+                                                           : ": the blinking window took input"));
+    // The celebration's timer fires on its own while the player reads the dialog.
+    for (int tick = 0; tick < expected.ticksFirst && m_frmMain != nullptr; ++tick)
+        m_frmMain->Timer1Timer();
+    if (!modal->isEnabled())
+        m_problems.push_back(what +
+                             (expected.ticksFirst > 0
+                                  ? ": disabled after " + std::to_string(expected.ticksFirst) +
+                                        " timer tick(s) under it, it takes no answer"
+                                  : ": disabled, it takes no answer"));
+    if (expected.kind == ExpectedModal::Kind::question)
+        answerQuestion(static_cast<QMessageBox*>(modal), expected, what);
+    else
+        answerResult(modal, expected, what);
+    if (modal->isVisible()) {
+        m_problems.push_back(what + ": still open after the answer");
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+    }
+}
+
+void DialogAnswerer::answerQuestion(QMessageBox* box, const ExpectedModal& expected,
+                                    const std::string& what) {
+    if (str(box->text()) != expected.text)
+        m_problems.push_back(what + ": it asks \"" + str(box->text()) + "\"");
+    QAbstractButton* button = box->button(expected.answer.yes ? QMessageBox::Yes : QMessageBox::No);
+    if (button == nullptr)
+        m_problems.push_back(what + ": the box has no such button");
+    else if (expected.answer.byKey)
+        guitest::keyClick(box, expected.answer.yes ? Qt::Key_Return : Qt::Key_Escape);
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void DialogAnswerer::answerResult(QWidget* modal, const ExpectedModal& expected,
+                                  const std::string& what) {
+    auto* label = modal->findChild<QLabel*>(QStringLiteral("lblAns"));
+    const std::string text = label != nullptr ? str(label->text()) : std::string("(no label)");
+    if (text != expected.text)
+        m_problems.push_back(what + ": its label reads \"" + text + "\"");
+    switch (expected.dismiss) {
+    case Dismiss::clickOk:
+        if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOk")))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            m_problems.push_back(what + ": no OK button");
+        break;
+    case Dismiss::enter:
+        guitest::keyClick(modal, Qt::Key_Return);
+        break;
+    case Dismiss::windowClose:
+        modal->windowHandle()->close();
+        break;
+    }
+    if (m_frmMain == nullptr)
+        return;
+    // The acknowledgement has reached the main window by now.
+    const std::vector<std::string> history = historyOf(*m_frmMain);
+    if (history != expected.historyAfter)
+        m_problems.push_back(what + ": right after it the history is " + joined(history) +
+                             ", expected " + joined(expected.historyAfter));
+    const std::string mainTitle = str(m_frmMain->windowTitle());
+    if (mainTitle != expected.titleAfter)
+        m_problems.push_back(what + ": right after it the title is \"" + mainTitle +
+                             "\", expected \"" + expected.titleAfter + "\"");
+}
+
+void DialogAnswerer::closeUnexpected(QWidget* modal, const std::string& why) {
+    std::string text;
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        text = str(box->text());
+    else if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblAns")))
+        text = str(label->text());
+    m_problems.push_back("unexpected window \"" + str(modal->windowTitle()) + "\" / \"" + text +
+                         "\": " + why);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The windows and the input
+
+namespace {
+
+constexpr int moveSteps = 4;
+
+// A left-button drag started on any widget: Qt hands the moves and the release to the widget
+// pressed, so every event goes to it, at its point that lies over the target on the screen.
+class WidgetDrag {
+public:
+    WidgetDrag(QWidget* source, QPoint local)
+        : m_source(source), m_global(source->mapToGlobal(local)) {
+        QTest::mousePress(m_source, Qt::LeftButton, Qt::NoModifier, local);
+    }
+    void moveToGlobal(QPoint global) {
+        const QPoint from = m_global;
+        for (int step = 1; step <= moveSteps; ++step) {
+            QPoint local = m_source->mapFromGlobal(from + (global - from) * step / moveSteps);
+            if (local.isNull()) // QTest reads a null point as the middle of the widget
+                local = QPoint(0, 1);
+            QTest::mouseMove(m_source, local);
+        }
+        m_global = global;
+    }
+    void release() {
+        QPoint local = m_source->mapFromGlobal(m_global);
+        if (local.isNull())
+            local = QPoint(0, 1);
+        QTest::mouseRelease(m_source, Qt::LeftButton, Qt::NoModifier, local);
+    }
+
+private:
+    QWidget* m_source;
+    QPoint m_global;
+};
+
+QPoint awayFrom(const QWidget* source) {
+    return QPoint(0, 3 * QApplication::startDragDistance() + source->height());
+}
+
+} // namespace
+
+LiveWindow::LiveWindow() {
+    launch();
+}
+
+LiveWindow::~LiveWindow() {
+    dispose();
+}
+
+void LiveWindow::launch() {
+    m_main = std::make_unique<forms::TfrmMain>(draws);
+    m_main->Timer1->setInterval(quietTimerInterval);
+    QObject::connect(m_main->Timer1, &QTimer::timeout, m_main.get(),
+                     [this] { ++realTimerTimeouts; });
+    auto* frmAns = new forms::TfrmAns(m_main.get());
+    auto* fAbout = new forms::TfAbout(m_main.get());
+    m_main->attachDialogs(frmAns, fAbout);
+    m_main->show();
+    if (!QTest::qWaitForWindowExposed(m_main.get()) ||
+        !QTest::qWaitFor([this] { return QApplication::activeWindow() == m_main.get(); }))
+        qWarning("the main window did not come up active");
+}
+
+void LiveWindow::dispose() {
+    if (m_main == nullptr)
+        return;
+    guitest::releaseHeldButtons(m_main->client());
+    if (toolkit::Panel* dragged = toolkit::Panel::dragged())
+        dragged->cancelDrag();
+    m_main.reset();
+    while (QGuiApplication::overrideCursor() != nullptr)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void LiveWindow::relaunch() {
+    dispose();
+    launch();
+}
+
+void LiveWindow::giveActivationBack() {
+    if (m_main->isVisible() && QApplication::activeWindow() != m_main.get()) {
+        m_main->activateWindow();
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == m_main.get(); }))
+            qWarning("the main window did not become active again");
+    }
+}
+
+QWidget* LiveWindow::receiver(int s) const {
+    if (spot::isTile(s))
+        return m_main->pnl.at(static_cast<std::size_t>(s));
+    if (spot::isSlot(s))
+        return m_main->pnlAns.at(static_cast<std::size_t>(s - firstSlotTag));
+    switch (s) {
+    case spot::start:
+        return m_main->cmdStart;
+    case spot::ok:
+        return m_main->cmdOk;
+    case spot::clear:
+        return m_main->cmdClear;
+    case spot::history:
+        return m_main->lstHB->viewport();
+    default:
+        return m_main->client();
+    }
+}
+
+QPoint LiveWindow::pointIn(int s) const {
+    // Between the Start and OK buttons nothing covers the client area.
+    if (s == spot::background)
+        return QPoint(228, 58);
+    return receiver(s)->rect().center();
+}
+
+void LiveWindow::click(int s, Qt::MouseButton button) const {
+    QTest::mouseClick(receiver(s), button, Qt::NoModifier, pointIn(s));
+}
+
+void LiveWindow::drag(int from, int to, int midKey) {
+    QWidget* target = receiver(to);
+    const QPoint targetPoint = pointIn(to);
+    if (spot::isPanel(from)) {
+        auto* panel = static_cast<toolkit::Panel*>(receiver(from));
+        guitest::PanelDrag drag(panel);
+        if (from == to)
+            drag.moveTo(panel, panel->rect().center() - awayFrom(panel));
+        drag.moveTo(target, targetPoint);
+        if (midKey != 0)
+            key(midKey);
+        drag.release();
+        return;
+    }
+    QWidget* source = receiver(from);
+    WidgetDrag drag(source, pointIn(from));
+    if (from == to)
+        drag.moveToGlobal(source->mapToGlobal(pointIn(from) - awayFrom(source)));
+    drag.moveToGlobal(target->mapToGlobal(targetPoint));
+    if (midKey != 0)
+        key(midKey);
+    drag.release();
+}
+
+void LiveWindow::key(int qtKey) {
+    guitest::keyClick(m_main.get(), static_cast<Qt::Key>(qtKey));
+}
+
+void LiveWindow::tick() {
+    m_main->Timer1Timer();
+}
+
+} // namespace formsmodel
