@@ -30,12 +30,14 @@ TfrmAns::TfrmAns(QWidget* parent)
     setOnCloseRequest([this] { cmdOkClick(); });
 }
 
-void TfrmAns::showResult(const QString& verdict, const QString& label) {
+void TfrmAns::setResult(const QString& verdict, const QString& label) {
     setWindowTitle(verdict);
     lblAns->setText(label);
     setAccessibleDescription(label);
+}
+
+void TfrmAns::aboutToShow() {
     cmdOk->setFocus();
-    showModal();
 }
 
 void TfrmAns::cmdOkClick() {

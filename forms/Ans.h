@@ -15,8 +15,9 @@ class TfrmAns : public toolkit::ModalForm {
 public:
     explicit TfrmAns(QWidget* parent = nullptr);
 
-    // Fills in the verdict and the label, then shows the dialog until it is acknowledged.
-    void showResult(const QString& verdict, const QString& label);
+    // The verdict as the caption and the label's text; the main window keeps them in line with
+    // the game and then shows the dialog with showModal() until it is acknowledged.
+    void setResult(const QString& verdict, const QString& label);
 
     // OK: closes the dialog, then reports the acknowledgement while its modal loop still runs.
     void cmdOkClick();
@@ -26,6 +27,9 @@ public:
 
 signals:
     void acknowledged();
+
+protected:
+    void aboutToShow() override;
 };
 
 } // namespace forms

@@ -146,6 +146,7 @@ void TfrmMain::attachDialogs(TfrmAns* frmAns, TfAbout* fAbout) {
     m_frmAns = frmAns;
     m_fAbout = fAbout;
     connect(m_frmAns, &TfrmAns::acknowledged, this, &TfrmMain::frmAnsAcknowledged);
+    render();
 }
 
 void TfrmMain::FormCreate() {
@@ -192,6 +193,7 @@ void TfrmMain::cmdOkClick() {
     if (!m_game.submit())
         return;
     render();
+    selectHistoryLine();
     showAns();
 }
 
@@ -247,13 +249,15 @@ void TfrmMain::showAns() {
         frmAnsAcknowledged();
         return;
     }
-    m_frmAns->showResult(QString::fromStdString(m_game.ansCaption()),
-                         QString::fromStdString(m_game.ansLabel()));
+    m_frmAns->setResult(QString::fromStdString(m_game.ansCaption()),
+                        QString::fromStdString(m_game.ansLabel()));
+    m_frmAns->showModal();
 }
 
 void TfrmMain::frmAnsAcknowledged() {
     m_game.acknowledge();
     render();
+    selectHistoryLine();
 }
 
 void TfrmMain::Timer1Timer() {
@@ -300,6 +304,10 @@ void TfrmMain::render() {
     cmdOk->setEnabled(m_game.okEnabled());
     cmdClear->setEnabled(m_game.clearEnabled());
     renderHistory();
+    // The result dialog shows what the game holds, also when it is open while a game starts.
+    if (m_frmAns != nullptr)
+        m_frmAns->setResult(QString::fromStdString(m_game.ansCaption()),
+                            QString::fromStdString(m_game.ansLabel()));
     setWindowTitle(QString::fromStdString(m_game.caption()));
     if (m_game.timerEnabled() && !Timer1->isActive())
         Timer1->start();
@@ -320,6 +328,11 @@ void TfrmMain::renderHistory() {
         auto* item = new QListWidgetItem(QString::fromStdString(lines[row]), lstHB);
         item->setSizeHint(QSize(0, 12));
     }
+}
+
+void TfrmMain::selectHistoryLine() {
+    // Only OK and the result dialog's OK move the selection; every other redraw leaves the line
+    // the player may have clicked to look at where it is.
     lstHB->setCurrentRow(m_game.lstHBIndex());
     if (QListWidgetItem* current = lstHB->currentItem())
         lstHB->scrollToItem(current);

@@ -75,6 +75,7 @@ private:
     // Brings every control in line with the game.
     void render();
     void renderHistory();
+    void selectHistoryLine();
 
     kadrelo::Game m_game;
     TfrmAns* m_frmAns = nullptr;

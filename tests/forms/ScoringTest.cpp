@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 
 namespace guitest {
 namespace {
@@ -76,6 +77,63 @@ TEST_F(ScoringTest, SameGuessTwiceCountsTwice) {
     EXPECT_EQ(historyOf(*frmMain), QStringList({line, line}));
     EXPECT_EQ(frmMain->lstHB->currentRow(), 1);
     EXPECT_EQ(title(), u8("Kadrelo - 3rd Try"));
+}
+
+// A line the player clicks to look at stays selected while the next guess is composed: only OK
+// and the result dialog's OK move the selection.
+TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
+    place("5678");
+    submit();
+    QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+    place("1562");
+    submit();
+    QListWidget* list = frmMain->lstHB;
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(list->currentRow(), 0);
+
+    const std::array<std::pair<const char*, std::function<void()>>, 5> touches{{
+        {"a drop",
+         [this] {
+             dragAndDrop(slot(1), slot(2));
+         }},
+        {"Clear",
+         [this] {
+             QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+         }},
+        {"a digit key",
+         [this] {
+             keyClick(frmMain.get(), Qt::Key_7);
+         }},
+        {"Backspace",
+         [this] {
+             keyClick(frmMain.get(), Qt::Key_Backspace);
+         }},
+        {"a right-click",
+         [this] {
+             QTest::mouseClick(tile(3), Qt::RightButton);
+         }},
+    }};
+    for (const auto& [name, touch] : touches) {
+        touch();
+        EXPECT_EQ(list->currentRow(), 0) << "after " << name;
+        ASSERT_NE(list->currentItem(), nullptr) << "after " << name;
+        EXPECT_TRUE(list->currentItem()->isSelected()) << "after " << name;
+    }
+    EXPECT_EQ(historyOf(*frmMain).size(), 2);
+
+    // OK selects the last line while the dialog is open, and its OK the new one.
+    place("9870");
+    int rowWhileOpen = -2;
+    modals.expect(ModalAnswerer::result(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
+        rowWhileOpen = list->currentRow();
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    }));
+    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    ASSERT_TRUE(modals.allAnswered());
+    EXPECT_EQ(rowWhileOpen, 1);
+    EXPECT_EQ(list->currentRow(), 2);
 }
 
 // The ways a player can dismiss the result dialog; every one counts as its OK.
