@@ -30,7 +30,9 @@ void Game::prepareReveal() {
     m_ansLabel = texts::revealLabel(m_lstDmyAns.text());
 }
 
-void Game::start() {
+bool Game::start() {
+    if (!m_windowEnabled)
+        return false;
     m_board.unmark();
     m_board.clear();
     m_clearEnabled = true;
@@ -40,34 +42,41 @@ void Game::start() {
     m_lstDmyAns = SecretCode::make(m_draws);
     m_intTryCount = 0;
     m_caption = texts::tryTitle(1);
+    return true;
 }
 
 bool Game::clear() {
-    if (!m_clearEnabled)
+    if (!m_clearEnabled || !m_windowEnabled)
         return false;
     m_board.clear();
     return true;
 }
 
 bool Game::drop(int targetTag, int sourceTag) {
+    if (!m_windowEnabled)
+        return false;
     return m_board.dropOnSlot(targetTag, sourceTag);
 }
 
 bool Game::typeDigit(int digit) {
+    if (!m_windowEnabled)
+        return false;
     return m_board.placeInFirstEmptySlot(digit);
 }
 
 bool Game::eraseLastDigit() {
+    if (!m_windowEnabled)
+        return false;
     return m_board.emptyLastFilledSlot();
 }
 
 void Game::mouseDownOnTile(int digit, bool rightButtonDown) {
-    if (rightButtonDown && m_clearEnabled)
+    if (rightButtonDown && m_clearEnabled && m_windowEnabled)
         m_board.stepMark(digit);
 }
 
 bool Game::submit() {
-    if (!m_board.okEnabled())
+    if (!m_board.okEnabled() || !m_windowEnabled)
         return false;
     m_strLastHB = score(m_lstDmyAns, m_board.guess()).text();
     // The new guess's line is added on acknowledgement, so this selects the previous one.
@@ -88,9 +97,13 @@ void Game::acknowledge() {
     m_lstHBIndex = static_cast<int>(m_lstHB.size()) - 1;
     ++m_intTryCount;
     if (m_ansLabel == texts::solvedLabel) {
-        // The title keeps naming the try that cracked the code.
+        // The title keeps naming the try that cracked the code. From the decoration on the
+        // window takes no input until the play-again question: an input in the moment before
+        // the first blink could otherwise score the solved code again or start a game under
+        // the celebration.
         m_board.decorateWin();
         m_timerEnabled = true;
+        m_windowEnabled = false;
     } else {
         m_caption = texts::tryTitle(m_intTryCount + 1);
     }

@@ -42,7 +42,8 @@ public:
     const std::string& strLastHB() const { return m_strLastHB; }
     int intBlinkCount() const { return m_intBlinkCount; }
     bool timerEnabled() const { return m_timerEnabled; }
-    // False while the board blinks: the main window then takes no input.
+    // False from the win decoration until the play-again question: the main window then takes
+    // no input, and every player's operation below does nothing.
     bool windowEnabled() const { return m_windowEnabled; }
 
     // Back to idle: empty fixed board, OK and Clear off, no history, title "Kadrelo".
@@ -53,8 +54,8 @@ public:
     // Fills the result dialog with the loss and the secret.
     void prepareReveal();
     // A new game: marks off, board cleared, history emptied, a new secret, "Kadrelo - 1st Try".
-    // Neither the celebration's timer nor its count is touched.
-    void start();
+    // Neither the celebration's timer nor its count is touched. Returns whether it acted.
+    bool start();
 
     // The Clear button; only while a game runs. Returns whether it acted.
     bool clear();

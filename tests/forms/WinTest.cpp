@@ -66,34 +66,31 @@ TEST_F(WinTest, ClosingAfterAWinAsksNothing) {
     EXPECT_EQ(modals.seen().size(), 2u); // the two results only
 }
 
-// Until the first tick, 200 ms after the win is acknowledged, the window still takes input and
-// OK is still on, so the code can be scored again. The result dialog that opens then must stay
-// answerable while the board blinks and locks the main window.
-TEST_F(WinTest, AResultOpenedBeforeTheFirstTickCanBeAnsweredWhileTheBoardBlinks) {
+// From the moment the win is acknowledged the window takes no input, not only from the first
+// blink 200 ms later: a quick click on Start or OK, a key or a drag right after the dialog's OK
+// must neither start a game under the celebration nor score the solved code again.
+TEST_F(WinTest, NothingReactsRightAfterTheWinIsAcknowledged) {
+    int ticks = 0;
+    QObject::connect(frmMain->Timer1, &QTimer::timeout, frmMain.get(), [&] { ++ticks; });
     winOnSecondTry();
-    bool mainLockedMeanwhile = false;
-    bool dialogTookInput = false;
-    modals.expect(ModalAnswerer::result(
-        u8("the code scored again"), [&](QWidget* modal, SeenModal& /*seen*/) {
-            mainLockedMeanwhile = QTest::qWaitFor([&] { return !frmMain->isEnabled(); }, 2000);
-            dialogTookInput = modal->isEnabled();
-            QTest::keyClick(modal, Qt::Key_Return);
-        }));
-    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
-    ASSERT_TRUE(modals.waitUntilAnswered(3000));
-    EXPECT_TRUE(mainLockedMeanwhile);
-    EXPECT_TRUE(dialogTookInput);
-    EXPECT_EQ(
-        lookOf(*frmMain).history,
-        QStringList({u8("  5678  -->  0H0B"), u8("  1234  -->  4H0B"), u8("  1234  -->  4H0B")}));
+    ASSERT_EQ(ticks, 0) << "the test came too late: the board has blinked already";
+    draws.append({5, 6, 7, 8});
+    const WindowLook won = lookOf(*frmMain);
+    EXPECT_FALSE(frmMain->isEnabled());
 
-    // The celebration runs on to its one question.
-    auto question = ModalAnswerer::question(askPlayAgain, QMessageBox::No);
-    question.timeoutMs = celebrationLimitMs;
-    modals.expect(question);
-    ASSERT_TRUE(modals.waitUntilAnswered(celebrationLimitMs));
-    EXPECT_EQ(lookOf(*frmMain).title, u8("Kadrelo"));
-    EXPECT_EQ(modals.unexpectedCount(), 0);
+    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    keyClick(frmMain.get(), Qt::Key_Escape);
+    keyClick(frmMain.get(), Qt::Key_Return);
+    keyClick(frmMain.get(), Qt::Key_Backspace);
+    dragAndDrop(slot(1), slot(2));
+    QTest::mouseClick(tile(3), Qt::RightButton);
+    EXPECT_EQ(ticks, 0) << "the inputs were not all sent before the first blink";
+
+    EXPECT_EQ(lookOf(*frmMain), won);
+    EXPECT_EQ(draws.used(), 4u);
+    EXPECT_EQ(modals.seen().size(), 2u); // the two results, and nothing since
+    EXPECT_TRUE(frmMain->Timer1->isActive());
 }
 
 struct Celebration {
@@ -152,6 +149,10 @@ TEST_P(CelebrationTest, BlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
 
     const WindowLook look = lookOf(*frmMain);
     EXPECT_TRUE(look.history.isEmpty());
+    // The result dialog shows what the game holds: the idle board keeps the solved label, a new
+    // game has none yet.
+    EXPECT_EQ(frmAns->lblAns->text(),
+              GetParam().answer == QMessageBox::No ? u8("正解") : QString());
     if (GetParam().answer == QMessageBox::No) {
         EXPECT_EQ(look.title, u8("Kadrelo"));
         EXPECT_FALSE(look.clearEnabled);

@@ -48,29 +48,22 @@ TEST(FormsModel, RandomPlayOnTheRealWindowsKeepsToTheModel) {
 
     std::cout << "seed " << params.seed << ": " << coverage.sequences << " sequences, "
               << coverage.steps << " steps in " << seconds << " s; " << coverage.resultsAnswered
-              << " results answered, " << coverage.wins << " wins, " << coverage.okAfterWin
-              << " OKs between a win and its first tick, " << coverage.startsOverBlinking
-              << " starts between a win and its first tick, " << coverage.playAgainOverNewGame
-              << " play-again Yes over such a game, " << coverage.celebrationsEnded
+              << " results answered, " << coverage.wins << " wins, " << coverage.celebrationsEnded
               << " celebrations ended, " << coverage.givenUp << " games given up, "
-              << coverage.closes << " windows closed, " << coverage.dialogsWithTicks
-              << " dialogs the timer ticked under, " << coverage.dialogsOverBlinking
-              << " dialogs over the blinking board, " << coverage.blockedInputs
-              << " inputs while blinking, try " << coverage.maxTry << " reached\n";
+              << coverage.closes << " windows closed, " << coverage.blockedInputs
+              << " inputs while locked (" << coverage.inputsRightAfterWin
+              << " of them between a win and its first tick), try " << coverage.maxTry
+              << " reached\n";
     ASSERT_TRUE(held) << report;
     // A run of the default length must reach every path the model takes care over, or the
     // random play has stopped looking at them.
     if (params.maxSuccess >= 400 && params.maxSize >= 200) {
         EXPECT_GT(coverage.wins, 0) << "no code was cracked";
         EXPECT_GT(coverage.celebrationsEnded, 0) << "no celebration reached its question";
-        EXPECT_GT(coverage.okAfterWin, 0) << "OK was never pressed again after a win";
-        EXPECT_GT(coverage.startsOverBlinking, 0) << "no game started before the first tick";
-        EXPECT_GT(coverage.playAgainOverNewGame, 0) << "no play-again Yes over such a game";
         EXPECT_GT(coverage.givenUp, 0) << "no game was given up";
         EXPECT_GT(coverage.closes, 0) << "no window was closed";
-        EXPECT_GT(coverage.dialogsWithTicks, 0) << "the timer never ticked under a dialog";
-        EXPECT_GT(coverage.dialogsOverBlinking, 0) << "no dialog opened over the blinking board";
         EXPECT_GT(coverage.blockedInputs, 0) << "no input came while the board blinked";
+        EXPECT_GT(coverage.inputsRightAfterWin, 0) << "no input came between a win and its tick";
     }
 }
 

@@ -458,12 +458,12 @@ void checkTitleAndHistory(const Model& m, const WindowView& v, Problems& p) {
                       std::string("the number of history lines (dialogs acknowledged)"));
 }
 
-// The window is disabled exactly on ticks 1 to 19, the timer runs from the win to the 20th
-// tick and never fires by itself here.
+// The window is disabled exactly while the celebration's timer runs, from the win to the 20th
+// tick; the timer never fires by itself here.
 void checkCelebration(const Model& m, const LiveWindow& w, const WindowView& v, Problems& p) {
     p.expectEqual(v.enabled, m.windowEnabled(), std::string("the window's enabled state"));
-    p.expectEqual(v.enabled, !(m.celebrating && m.ticks >= 1 && m.ticks <= 19),
-                  std::string("the window's enabled state during ticks"));
+    p.expectEqual(v.enabled, !v.timerActive,
+                  std::string("the window's enabled state while the timer runs"));
     p.expectEqual(v.timerActive, m.celebrating, std::string("Timer1 running"));
     p.expectEqual(w.main()->Timer1->interval(), LiveWindow::quietTimerInterval,
                   std::string("Timer1's interval"));
@@ -587,13 +587,6 @@ Input generateInput(const Model& m) {
             in.key = 0;
         return in;
     }
-    if (m.celebrating && m.ticks == 0 && *rc::gen::inRange(0, 4) == 0) {
-        // Between a win and the first tick the window still takes input: a new game then.
-        in.kind = *rc::gen::element(Input::Kind::click, Input::Kind::key);
-        in.at = spot::start;
-        in.key = Qt::Key_F2;
-        return in;
-    }
     in.kind = *rc::gen::weightedOneOf<Input::Kind>({{6, rc::gen::just(Input::Kind::click)},
                                                     {2, rc::gen::just(Input::Kind::rightClick)},
                                                     {7, rc::gen::just(Input::Kind::key)},
@@ -666,6 +659,8 @@ struct Step : Command {
         if (blocked) {
             // Nothing reaches a disabled window.
             count(&Coverage::blockedInputs);
+            if (before.ticks == 0)
+                count(&Coverage::inputsRightAfterWin);
             p.expect(viewOf(w) == viewBefore, "input changed the disabled window");
         }
         checkWindow(after, w, p);
@@ -679,10 +674,6 @@ struct Step : Command {
 
     static void noteModals(const Modals& modals) {
         for (const ExpectedModal& modal : modals) {
-            if (modal.ticksFirst > 0)
-                ++g_coverage->dialogsWithTicks;
-            if (!modal.ownerEnabled)
-                ++g_coverage->dialogsOverBlinking;
             if (modal.kind == ExpectedModal::Kind::result && modal.title == "あなたの負け！")
                 ++g_coverage->givenUp;
             else if (modal.kind == ExpectedModal::Kind::result)
@@ -692,11 +683,6 @@ struct Step : Command {
             if (modal.kind == ExpectedModal::Kind::question && modal.text == "もう一度遊びますか？")
                 ++g_coverage->celebrationsEnded;
         }
-        for (std::size_t i = 0; i + 1 < modals.size(); ++i) {
-            if (modals[i].text == "もう一度遊びますか？" &&
-                modals[i + 1].text == "このゲームを終了しますか？")
-                ++g_coverage->playAgainOverNewGame;
-        }
     }
 
     static void note(const Model& before, const Model& after, const Modals& modals) {
@@ -704,11 +690,6 @@ struct Step : Command {
             return;
         ++g_coverage->steps;
         noteModals(modals);
-        const bool rightAfterWin = before.celebrating && before.ticks == 0;
-        if (rightAfterWin && after.starts > before.starts && after.celebrating)
-            ++g_coverage->startsOverBlinking;
-        if (rightAfterWin && before.mode == Mode::decorated && after.tryCount > before.tryCount)
-            ++g_coverage->okAfterWin;
         if (after.launches > before.launches)
             ++g_coverage->closes;
         if (after.running())

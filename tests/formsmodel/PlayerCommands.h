@@ -14,17 +14,13 @@ namespace formsmodel {
 struct Coverage {
     long sequences = 0;
     long steps = 0;
-    long blockedInputs = 0;        // inputs while the board blinked
-    long resultsAnswered = 0;      // result dialogs of a guess
-    long wins = 0;                 // of them, the code cracked
-    long givenUp = 0;              // reveals answered
-    long celebrationsEnded = 0;    // play-again questions
-    long startsOverBlinking = 0;   // a new game started between the win and the first tick
-    long okAfterWin = 0;           // OK pressed again between the win and the first tick
-    long playAgainOverNewGame = 0; // "play again?" answered Yes over a game started meanwhile
-    long closes = 0;               // windows closed (and launched again)
-    long dialogsWithTicks = 0;     // dialogs the celebration's timer ticked under
-    long dialogsOverBlinking = 0;  // dialogs of a close attempt while the board blinked
+    long blockedInputs = 0;       // inputs while the board blinked
+    long resultsAnswered = 0;     // result dialogs of a guess
+    long wins = 0;                // of them, the code cracked
+    long givenUp = 0;             // reveals answered
+    long celebrationsEnded = 0;   // play-again questions
+    long inputsRightAfterWin = 0; // inputs between the win and the first tick (all refused)
+    long closes = 0;              // windows closed (and launched again)
     int maxTry = 0;
 };
 

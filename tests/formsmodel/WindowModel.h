@@ -113,7 +113,8 @@ struct Model {
     bool placed(int digit) const;
     bool okEnabled() const { return allFilled(); }
     bool clearEnabled() const { return running(); }
-    bool windowEnabled() const { return !(celebrating && ticks > 0); }
+    // From the win decoration to the play-again question the window takes no input.
+    bool windowEnabled() const { return !celebrating; }
     bool tileDraggable(int digit) const { return mode == Mode::composing && !placed(digit); }
     bool slotsDraggable() const { return mode == Mode::composing; }
     bool slotsRed() const { return ticks % 2 == 1; }

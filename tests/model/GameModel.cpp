@@ -184,7 +184,9 @@ void Model::prepareReveal() {
     ansLabel = "正解は " + code + " でした。";
 }
 
-void Model::start(const std::vector<std::int32_t>& script) {
+bool Model::start(const std::vector<std::int32_t>& script) {
+    if (!windowEnabled())
+        return false;
     // Draw d1 to d4 first; then redraw d2, d3 and d4 in turn while each repeats an earlier digit.
     std::size_t k = 0;
     auto draw = [&] {
@@ -210,10 +212,11 @@ void Model::start(const std::vector<std::int32_t>& script) {
     ansLabel.clear();
     tryCount = 0;
     caption = "Kadrelo - 1st Try";
+    return true;
 }
 
 bool Model::clear() {
-    if (!running())
+    if (!running() || !windowEnabled())
         return false;
     mode = BoardMode::composing;
     slots.fill(-1);
@@ -226,7 +229,7 @@ bool Model::drop(int targetTag, int sourceTag) {
     const bool targetIsSlot = targetTag >= firstSlotTag && targetTag < firstSlotTag + 4;
     const bool sourceIsTile = sourceTag >= 0 && sourceTag < 10;
     const bool sourceIsSlot = sourceTag >= firstSlotTag && sourceTag < firstSlotTag + 4;
-    if (!targetIsSlot || mode != BoardMode::composing)
+    if (!targetIsSlot || mode != BoardMode::composing || !windowEnabled())
         return false;
     auto& target = slots[static_cast<std::size_t>(targetTag - firstSlotTag)];
     if (sourceIsTile && !placed(sourceTag)) {
@@ -254,14 +257,14 @@ bool Model::typeDigit(int digit) {
 bool Model::eraseLastDigit() {
     // Backspace empties the rightmost filled slot, while the slots can be composed.
     const auto last = std::find_if(slots.rbegin(), slots.rend(), [](int d) { return d >= 0; });
-    if (last == slots.rend() || mode != BoardMode::composing)
+    if (last == slots.rend() || mode != BoardMode::composing || !windowEnabled())
         return false;
     *last = -1;
     return true;
 }
 
 void Model::mouseDownOnTile(int digit, bool rightButtonDown) {
-    if (!rightButtonDown || !running() || digit < 0 || digit >= 10)
+    if (!rightButtonDown || !running() || !windowEnabled() || digit < 0 || digit >= 10)
         return;
     Mark& mark = marks[static_cast<std::size_t>(digit)];
     mark = mark == Mark::yellow    ? Mark::fuchsia
@@ -270,7 +273,7 @@ void Model::mouseDownOnTile(int digit, bool rightButtonDown) {
 }
 
 bool Model::submit() {
-    if (!allFilled())
+    if (!allFilled() || !windowEnabled())
         return false;
     lastCode = resultCode(secret, slots);
     if (lastCode == texts::solvedCode) {
@@ -378,10 +381,8 @@ void checkGameRules(const Game& game, const Model& model, const std::string& whe
     if (!game.clearEnabled())
         expectEqual(game.caption(), std::string("Kadrelo"), std::string("the idle title"), when);
 
-    // The window only takes input outside ticks 1 to 19 of a celebration.
-    const bool blinking =
-        game.timerEnabled() && game.intBlinkCount() >= 1 && game.intBlinkCount() < blinkTicks;
-    expectEqual(game.windowEnabled(), !blinking, std::string("windowEnabled"), when);
+    // The window takes no input while the celebration's timer runs, from the decoration on.
+    expectEqual(game.windowEnabled(), !game.timerEnabled(), std::string("windowEnabled"), when);
     expectTrue(game.intBlinkCount() >= 0 && game.intBlinkCount() < blinkTicks,
                "the blink count is " + std::to_string(game.intBlinkCount()), when);
 
@@ -540,24 +541,24 @@ struct StartChoice {
             if (session != nullptr)
                 session->game->acknowledge();
         }
-        model.start(script);
+        const bool started = model.start(script);
         if (session != nullptr) {
             session->draws->load(script);
-            session->game->start();
-            checkGame(model, *session, "the new game");
+            expectEqual(session->game->start(), started, std::string("start's result"), "Start");
+            checkGame(model, *session, started ? "the new game" : "a refused start");
         }
     }
 };
 
+// A player's input. It may come at any time, also while the window is locked, when it must
+// change nothing.
 struct GameStep : GameCommand {
-    void checkPreconditions(const Model& model) const override {
-        // A disabled window takes no clicks: while the board blinks only the timer acts.
-        RC_PRE(model.windowEnabled());
-    }
     void apply(Model& model) const override { play(model, nullptr); }
     void run(const Model& before, Session& session) const override {
         Model model = before;
         count(&Coverage::steps);
+        if (!before.windowEnabled())
+            count(&Coverage::lockedInputs);
         play(model, &session);
         noteTry(model);
         std::ostringstream os;
@@ -787,7 +788,10 @@ struct TimerTick final : GameCommand {
 
 rc::Gen<std::shared_ptr<const GameCommand>> nextCommand(const Model& model) {
     if (!model.windowEnabled())
-        return rc::state::gen::execOneOfWithArgs<TimerTick>()(model);
+        // Mostly the timer; now and then a player who tries something while the board blinks.
+        return rc::state::gen::execOneOfWithArgs<
+            TimerTick, TimerTick, TimerTick, TimerTick, TimerTick, TimerTick, TimerTick, TimerTick,
+            StartClick, OkClick, ClearClick, Drop, TypeDigit, EraseLastDigit, MouseDown>()(model);
     // Repeated types weigh the choice towards the commands a game is mostly made of.
     return rc::state::gen::execOneOfWithArgs<
         StartClick, CloseClick, Drop, Drop, Drop, Drop, TypeDigit, TypeDigit, TypeDigit,

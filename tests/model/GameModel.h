@@ -82,14 +82,15 @@ struct Model {
     bool labelSolved() const;
     bool solved() const { return running() && labelSolved(); }
     bool giveUpCondition() const { return running() && !labelSolved(); }
-    bool windowEnabled() const { return !(celebrating && ticks > 0); }
+    // From the win decoration to the play-again question the window takes no input.
+    bool windowEnabled() const { return !celebrating; }
     bool allFilled() const;
     bool placed(int digit) const;
     std::string guessText() const;
 
     void formCreate();
     void prepareReveal();
-    void start(const std::vector<std::int32_t>& script);
+    bool start(const std::vector<std::int32_t>& script);
     bool clear();
     bool drop(int targetTag, int sourceTag);
     bool typeDigit(int digit);
@@ -117,7 +118,8 @@ struct Coverage {
     long celebrationsFinished = 0;
     long givenUp = 0;
     long relaunches = 0;
-    int maxTry = 0; // the highest try a title named
+    long lockedInputs = 0; // player's inputs while the celebration locked the window
+    int maxTry = 0;        // the highest try a title named
 };
 
 // Runs the random play with these parameters. Returns whether every sequence kept the rules;

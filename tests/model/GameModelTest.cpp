@@ -19,7 +19,8 @@ TEST(GameModel, RandomPlayKeepsTheRules) {
               << coverage.steps << " steps, " << coverage.missed << " guesses missed, "
               << coverage.cracked << " codes cracked, " << coverage.celebrationsFinished
               << " celebrations finished, " << coverage.givenUp << " games given up, "
-              << coverage.relaunches << " relaunches, try " << coverage.maxTry << " reached\n";
+              << coverage.relaunches << " relaunches, " << coverage.lockedInputs
+              << " inputs while locked, try " << coverage.maxTry << " reached\n";
     ASSERT_TRUE(held) << report;
     // A run of this length must reach the win, the whole celebration and the give-up path, or the
     // random play has stopped looking at them.
@@ -27,6 +28,7 @@ TEST(GameModel, RandomPlayKeepsTheRules) {
         EXPECT_GT(coverage.cracked, 0) << "no game was cracked";
         EXPECT_GT(coverage.celebrationsFinished, 0) << "no celebration ran to its question";
         EXPECT_GT(coverage.givenUp, 0) << "no game was given up";
+        EXPECT_GT(coverage.lockedInputs, 0) << "no input came while the board was locked";
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -213,7 +215,7 @@ TEST_F(GameOn1234, WinDecoratesTheBoardAndStartsTheCelebration) {
     // The title still names the try that cracked the code.
     EXPECT_EQ(game.caption(), "Kadrelo - 2nd Try");
     EXPECT_TRUE(game.timerEnabled());
-    EXPECT_TRUE(game.windowEnabled());
+    EXPECT_FALSE(game.windowEnabled());
     EXPECT_TRUE(game.solved());
     EXPECT_FALSE(game.giveUpCondition());
     EXPECT_EQ(snapshot(game.board()), decoratedWith("1234"));
@@ -253,30 +255,81 @@ TEST_F(Celebration, TwentyTicksThenThePlayAgainQuestion) {
     EXPECT_EQ(game.intBlinkCount(), 0);
 }
 
-// Start leaves the timer and its count alone, so a Start pressed between the decoration and
-// the first tick lets the celebration run on over the new board.
-TEST_F(Celebration, StartDoesNotStopTheCelebration) {
-    for (int tick = 0; tick < 5; ++tick)
-        ASSERT_FALSE(game.timerTick());
+// Everything a player could see of a game, taken at once.
+struct GameView {
+    fakes::BoardSnapshot board;
+    std::string caption, ansCaption, ansLabel, secret, lastCode;
+    std::vector<std::string> history;
+    int selected = 0, tries = 0, blinks = 0;
+    bool timer = false, window = false;
+
+    explicit GameView(const Game& game)
+        : board(snapshot(game.board())), caption(game.caption()), ansCaption(game.ansCaption()),
+          ansLabel(game.ansLabel()), secret(game.lstDmyAns().text()), lastCode(game.strLastHB()),
+          history(game.lstHB()), selected(game.lstHBIndex()), tries(game.intTryCount()),
+          blinks(game.intBlinkCount()), timer(game.timerEnabled()), window(game.windowEnabled()) {}
+    bool operator==(const GameView&) const = default;
+};
+
+// From the win decoration to the play-again question the window takes no input: whatever the
+// player tries in that time, in the moment before the first blink too, changes nothing.
+TEST_F(Celebration, NoPlayerInputIsTakenFromTheDecorationToTheQuestion) {
+    struct Attempt {
+        const char* name;
+        std::function<bool(Game&)> act; // returns whether the game says it acted
+    };
+    const std::vector<Attempt> attempts{
+        {"Start",
+         [](Game& g) {
+             return g.start();
+         }},
+        {"OK",
+         [](Game& g) {
+             return g.submit();
+         }},
+        {"Clear",
+         [](Game& g) {
+             return g.clear();
+         }},
+        {"drop of a tile",
+         [](Game& g) {
+             return g.drop(slot1, 9);
+         }},
+        {"drop of a slot",
+         [](Game& g) {
+             return g.drop(slot1 + 1, slot1);
+         }},
+        {"digit key",
+         [](Game& g) {
+             return g.typeDigit(9);
+         }},
+        {"Backspace",
+         [](Game& g) {
+             return g.eraseLastDigit();
+         }},
+        {"right press",
+         [](Game& g) {
+             g.mouseDownOnTile(3, true);
+             return false;
+         }},
+    };
     draws.append({9, 8, 7, 6});
-    game.start();
-
-    EXPECT_EQ(game.lstDmyAns().text(), "9876");
-    EXPECT_TRUE(game.timerEnabled());
-    EXPECT_EQ(game.intBlinkCount(), 5);
-    EXPECT_FALSE(game.solved());
-    EXPECT_EQ(game.caption(), "Kadrelo - 1st Try");
-
-    // The next tick blinks the fresh board.
-    EXPECT_FALSE(game.timerTick());
-    EXPECT_EQ(game.board().tile(3).color, clFuchsia);
-    EXPECT_EQ(game.board().tile(3).fontSize, 14);
-    EXPECT_FALSE(game.windowEnabled());
-    for (int tick = 7; tick < Game::blinkTicks; ++tick)
-        ASSERT_FALSE(game.timerTick()) << tick;
-    EXPECT_TRUE(game.timerTick());
+    EXPECT_FALSE(game.windowEnabled()) << "the window still takes input before the first tick";
+    for (int tick = 0; tick < Game::blinkTicks; ++tick) {
+        for (const Attempt& attempt : attempts) {
+            SCOPED_TRACE(std::string(attempt.name) + " after " + std::to_string(tick) + " ticks");
+            const GameView before(game);
+            EXPECT_FALSE(attempt.act(game));
+            EXPECT_TRUE(GameView(game) == before);
+        }
+        game.timerTick();
+    }
+    // The question is due: the window takes input again, and the answer Yes starts a game.
     EXPECT_TRUE(game.windowEnabled());
-    EXPECT_EQ(game.intBlinkCount(), 0);
+    EXPECT_EQ(draws.reseeds(), 1);
+    EXPECT_TRUE(game.start());
+    EXPECT_EQ(game.lstDmyAns().text(), "9876");
+    EXPECT_EQ(game.caption(), "Kadrelo - 1st Try");
 }
 
 TEST_F(GameOn1234, StartAgainBeginsAFreshGame) {

@@ -3,6 +3,7 @@
 #include "toolkit/MainForm.h"
 #include "tests/support/Input.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -105,6 +106,19 @@ TEST_F(MainFormTest, ClientAreaHasTheGivenSizeAndTheWindowCannotBeResized) {
     form->resize(form->width() + 50, form->height() + 50);
     QApplication::processEvents();
     EXPECT_EQ(form->size(), form->minimumSize());
+}
+
+// A dialog the window owns is a window of its own: locking the main window (as the celebration
+// does) must not lock a dialog that is open over it, or nobody could answer it.
+TEST_F(MainFormTest, LockingTheWindowLeavesADialogItOwnsAnswerable) {
+    auto* dialog = new QDialog(form.get());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    form->setEnabled(false);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(dialog->isEnabled());
+    form->setEnabled(true);
+    EXPECT_TRUE(dialog->isEnabled());
 }
 
 } // namespace
