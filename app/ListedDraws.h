@@ -6,14 +6,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class ListedDraws final : public kadrelo::DrawSource {
 public:
-    // The comma-separated non-negative numbers of `list`; nothing when it holds none or
-    // anything that is not such a number.
-    static std::optional<ListedDraws> parse(std::string_view list);
+    // The comma-separated draws of `list`, each a whole number from 0 to 2147483647. Nothing,
+    // with the reason in `problem`, when the list is malformed or when its draws modulo 10 hold
+    // fewer than four different digits: a secret code could then never be completed, and the
+    // game would redraw for ever.
+    static std::optional<ListedDraws> parse(std::string_view list, std::string& problem);
 
     void reseed() override {}
     std::int32_t next() override;

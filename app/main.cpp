@@ -13,8 +13,12 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,9 +37,38 @@ protected:
     }
 };
 
+// The value as one printable line: control characters written as \xNN.
+std::string printable(std::string_view value) {
+    std::string text;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A scripted run names its draws; a list that cannot be used is refused here, before any
+    // window, rather than ignored or left to hang the first game.
+    std::optional<ListedDraws> listedDraws;
+    if (const char* list = std::getenv("KADRELO_SCRIPTED_DRAWS")) {
+        std::string problem;
+        listedDraws = ListedDraws::parse(list, problem);
+        if (!listedDraws) {
+            std::fprintf(stderr, "kadrelo: KADRELO_SCRIPTED_DRAWS=\"%s\" refused: %s\n",
+                         printable(list).c_str(), problem.c_str());
+            return 2;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kadrelo"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tallowfen.Kadrelo"));
@@ -45,9 +78,6 @@ int main(int argc, char** argv) {
     try {
         // Real games draw from the clock; a scripted run may fix the draws instead.
         kadrelo::ClockSeededDraws clockDraws;
-        std::optional<ListedDraws> listedDraws;
-        if (qEnvironmentVariableIsSet("KADRELO_SCRIPTED_DRAWS"))
-            listedDraws = ListedDraws::parse(qgetenv("KADRELO_SCRIPTED_DRAWS").toStdString());
         kadrelo::DrawSource* draws = &clockDraws;
         if (listedDraws)
             draws = &*listedDraws;
