@@ -25,7 +25,7 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setFont(toolkit::designFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(toolkit::uiFont(12));
 
     Label1 = placedLabel(this, "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
     Label4 = placedLabel(this, "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});

@@ -12,7 +12,7 @@ TfrmAns::TfrmAns(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Ans"));
-    setFont(toolkit::designFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+    setFont(toolkit::uiFont(12));
 
     lblAns->setObjectName(QStringLiteral("lblAns"));
     lblAns->setGeometry(8, 24, 137, 12);

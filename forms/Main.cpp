@@ -24,12 +24,6 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-using toolkit::designFont;
-
-QFont digitFont(int pixelHeight) {
-    return designFont(QStringLiteral("Comic Sans MS"), pixelHeight, /*bold=*/true);
-}
-
 void renderPanel(Panel* panel, const PanelState& state) {
     panel->setCaption(QString::fromStdString(state.caption));
     panel->setColor(toQColor(state.color));
@@ -46,7 +40,7 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(qs(kadrelo::texts::idleTitle));
     setWindowIcon(appIcon());
-    setFont(designFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, false));
+    setFont(toolkit::uiFont(12));
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, toQColor(clGreen));
     client()->setPalette(pal);
@@ -72,13 +66,13 @@ void TfrmMain::createBoard() {
     lstHB->setGeometry(262, 10, 122, 128);
     lstHB->setAccessibleName(QStringLiteral("履歴"));
 
-    const QFont tileFont = digitFont(24);
+    const QFont tileFont = toolkit::digitFont(24, QFont::Bold);
     for (int index = 0; index < Board::slotCount; ++index) {
         auto* slot = new Panel(client());
         slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));
         slot->setTag(Board::firstSlotTag + index);
         slot->setGeometry(8 + 48 * index, 96, 41, 41);
-        slot->setFont(digitFont(29));
+        slot->setFont(toolkit::digitFont(29, QFont::Bold));
         slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
         pnlAns[static_cast<std::size_t>(index)] = slot;

@@ -2,45 +2,86 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QHash>
+#include <QStringList>
 
 namespace toolkit {
 
 namespace {
 
-// Japanese UI font and the rounded digit font: their free stand-ins, from Debian's
-// fonts-ipafont-gothic and fonts-comic-neue.
-const QString uiFamily = QStringLiteral("ＭＳ Ｐゴシック");
-const QString digitFamily = QStringLiteral("Comic Sans MS");
+// A typeface of the game: the family its windows were drawn with, and the free look-alikes that
+// draw it here, best first (from Debian's fonts-ipafont-gothic and fonts-comic-neue).
+struct Typeface {
+    QString drawnWith;
+    QStringList standIns;
+};
 
-bool standInInstalled(const QString& family) {
-    static QHash<QString, bool> known;
-    auto found = known.constFind(family);
-    if (found != known.constEnd())
-        return *found;
-    const QStringList substitutes = QFont::substitutes(family);
-    const QString standIn = substitutes.isEmpty() ? family : substitutes.first();
-    const bool installed = QFontDatabase::hasFamily(standIn);
-    known.insert(family, installed);
-    return installed;
+const Typeface& uiTypeface() {
+    static const Typeface typeface{QStringLiteral("ＭＳ Ｐゴシック"),
+                                   {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic")}};
+    return typeface;
+}
+
+const Typeface& digitTypeface() {
+    static const Typeface typeface{QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")}};
+    return typeface;
+}
+
+// Whether `family` is among the installed families, which Qt lists as "Family" or, when
+// several foundries make it, as "Family [Foundry]".
+bool listed(const QStringList& installed, const QString& family) {
+    const QString withFoundry = family + QStringLiteral(" [");
+    for (const QString& name : installed) {
+        if (name.compare(family, Qt::CaseInsensitive) == 0 ||
+            name.startsWith(withFoundry, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The first stand-in of `typeface` that is installed; empty when none is. Read from the list of
+// installed families rather than with QFontDatabase::hasFamily, which first resolves the name
+// as a fontconfig alias.
+QString installedStandIn(const Typeface& typeface) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : typeface.standIns) {
+        if (listed(installed, family))
+            return family;
+    }
+    return {};
+}
+
+QFont fontOf(const Typeface& typeface, const QString& standIn, int pixelHeight,
+             QFont::Weight weight) {
+    // An installed stand-in is asked for by its own name: the name the windows were drawn with
+    // is an alias here, and a font asked for by an alias first goes through fontconfig's alias
+    // rules and a search for fallback families, a large part of the start-up. The stand-in holds
+    // every character the game shows, so no fallback fonts are looked up for it either. Without
+    // a stand-in, the old name goes through the substitutions installFontStandIns made, and
+    // fallbacks stay on so that the text still shows.
+    QFont font(standIn.isEmpty() ? typeface.drawnWith : standIn);
+    font.setPixelSize(pixelHeight);
+    font.setWeight(weight);
+    if (!standIn.isEmpty())
+        font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 } // namespace
 
 void installFontStandIns() {
-    QFont::insertSubstitutions(uiFamily,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic")});
-    QFont::insertSubstitution(digitFamily, QStringLiteral("Comic Neue"));
-    QApplication::setFont(designFont(uiFamily, 12));
+    for (const Typeface* typeface : {&uiTypeface(), &digitTypeface()})
+        QFont::insertSubstitutions(typeface->drawnWith, typeface->standIns);
+    QApplication::setFont(uiFont(12));
 }
 
-QFont designFont(const QString& family, int pixelHeight, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    if (standInInstalled(family))
-        font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
+QFont uiFont(int pixelHeight) {
+    static const QString standIn = installedStandIn(uiTypeface());
+    return fontOf(uiTypeface(), standIn, pixelHeight, QFont::Normal);
+}
+
+QFont digitFont(int pixelHeight, QFont::Weight weight) {
+    static const QString standIn = installedStandIn(digitTypeface());
+    return fontOf(digitTypeface(), standIn, pixelHeight, weight);
 }
 
 } // namespace toolkit

@@ -1,19 +1,22 @@
-// The fonts the windows were drawn with, and their free stand-ins on this machine.
+// The game's two typefaces, the Japanese UI font and the rounded digit font: the only place that
+// names their families. The windows ask for a typeface at a size; this file decides which
+// installed family draws it.
 #pragma once
 
 #include <QFont>
-#include <QString>
 
 namespace toolkit {
 
-// Maps the fonts the windows name to installed free look-alikes, and makes the Japanese UI font
-// the application's own, so that question boxes speak in it too.
+// Makes the UI font at its usual 12 px the application's own, so that question boxes speak in it
+// too, and lets the families the windows were drawn with find their free look-alikes when those
+// are asked for by the old names.
 void installFontStandIns();
 
-// A font of `family` at a height in pixels (at 96 dots per inch). When the family's stand-in is
-// installed it holds every character the game shows, so no fallback fonts are looked up for it:
-// that lookup is a large part of the start-up time. Without the stand-in, fallbacks stay on so
-// that the text still shows.
-QFont designFont(const QString& family, int pixelHeight, bool bold = false);
+// The Japanese UI font (menus, buttons, labels, the history) at a height in pixels (at 96 dots
+// per inch).
+QFont uiFont(int pixelHeight);
+
+// The rounded font of the digit tiles and slots at a height in pixels (at 96 dots per inch).
+QFont digitFont(int pixelHeight, QFont::Weight weight = QFont::Normal);
 
 } // namespace toolkit
