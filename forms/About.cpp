@@ -27,28 +27,29 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(toolkit::uiFont(12));
 
-    Label1 = placedLabel(this, "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
-    Label4 = placedLabel(this, "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});
-    Image1 = placedLabel(this, "Image1", QString(), {112, 16, 41, 41});
-    Image1->setPixmap(appIcon().pixmap(32, 32));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAccessibleName(QStringLiteral("Kadrelo"));
-    Label2 = placedLabel(this, "Label2", QStringLiteral("© 2026 Tallowfen"), {24, 72, 105, 17});
-    Label2->setWordWrap(true);
-    Label3 =
+    m_name = placedLabel(this, "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
+    m_version = placedLabel(this, "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});
+    QLabel* image = placedLabel(this, "Image1", QString(), {112, 16, 41, 41});
+    image->setPixmap(appIcon().pixmap(32, 32));
+    image->setAlignment(Qt::AlignCenter);
+    image->setAccessibleName(QStringLiteral("Kadrelo"));
+    QLabel* copyright =
+        placedLabel(this, "Label2", QStringLiteral("© 2026 Tallowfen"), {24, 72, 105, 17});
+    copyright->setWordWrap(true);
+    m_maker =
         placedLabel(this, "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
 
-    lblURL = new toolkit::LinkLabel(QString::fromLatin1(makerUrl), this);
-    lblURL->setObjectName(QStringLiteral("lblURL"));
-    lblURL->setGeometry(24, 104, 129, 12);
-    connect(lblURL, &toolkit::LinkLabel::clicked, this, &TfAbout::lblURLClick);
+    m_link = new toolkit::LinkLabel(QString::fromLatin1(makerUrl), this);
+    m_link->setObjectName(QStringLiteral("lblURL"));
+    m_link->setGeometry(24, 104, 129, 12);
+    connect(m_link, &toolkit::LinkLabel::clicked, this, &TfAbout::lblURLClick);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(56, 136, 65, 25);
-    Button1->setDefault(true);
-    Button1->setFocus();
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Button1"));
+    m_ok->setGeometry(56, 136, 65, 25);
+    m_ok->setDefault(true);
+    m_ok->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TfAbout::aboutToShow() {
@@ -56,13 +57,13 @@ void TfAbout::aboutToShow() {
     // These labels size themselves to their text; where the font on this machine is wider than
     // the one the box was drawn with, the box grows to keep them whole.
     int right = 176;
-    for (QLabel* label : {Label1, Label4, Label3, static_cast<QLabel*>(lblURL)}) {
+    for (QLabel* label : {m_name, m_version, m_maker, static_cast<QLabel*>(m_link)}) {
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         right = std::max(right, label->geometry().right() + 1 + 24);
     }
     if (right > 176) {
         setFixedSize(right, 174);
-        Button1->move((right - Button1->width()) / 2, Button1->y());
+        m_ok->move((right - m_ok->width()) / 2, m_ok->y());
     }
 }
 

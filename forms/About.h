@@ -20,16 +20,16 @@ public:
     // Opens the maker's page in the default browser; the box stays open.
     void lblURLClick();
 
-    QLabel* Label1;
-    QLabel* Label4;
-    QLabel* Image1;
-    QLabel* Label2;
-    QLabel* Label3;
-    toolkit::LinkLabel* lblURL;
-    QPushButton* Button1;
-
 protected:
     void aboutToShow() override;
+
+private:
+    // The name, the version, the maker and the link size themselves to their text.
+    QLabel* m_name;
+    QLabel* m_version;
+    QLabel* m_maker;
+    toolkit::LinkLabel* m_link;
+    QPushButton* m_ok;
 };
 
 } // namespace forms

@@ -5,8 +5,8 @@
 namespace forms {
 
 TfrmAns::TfrmAns(QWidget* parent)
-    : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), lblAns(new QLabel(this)),
-      cmdOk(new QPushButton(QStringLiteral("OK"), this)) {
+    : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), m_label(new QLabel(this)),
+      m_ok(new QPushButton(QStringLiteral("OK"), this)) {
     setObjectName(QStringLiteral("frmAns"));
     // No close box and no system menu; it stays above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -14,16 +14,16 @@ TfrmAns::TfrmAns(QWidget* parent)
     setWindowTitle(QStringLiteral("Ans"));
     setFont(toolkit::uiFont(12));
 
-    lblAns->setObjectName(QStringLiteral("lblAns"));
-    lblAns->setGeometry(8, 24, 137, 12);
-    lblAns->setAlignment(Qt::AlignCenter);
-    lblAns->setText(QStringLiteral("lblAns"));
+    m_label->setObjectName(QStringLiteral("lblAns"));
+    m_label->setGeometry(8, 24, 137, 12);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setText(QStringLiteral("lblAns"));
 
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setGeometry(40, 48, 73, 25);
-    cmdOk->setDefault(true);
-    cmdOk->setFocus();
-    connect(cmdOk, &QPushButton::clicked, this, &TfrmAns::cmdOkClick);
+    m_ok->setObjectName(QStringLiteral("cmdOk"));
+    m_ok->setGeometry(40, 48, 73, 25);
+    m_ok->setDefault(true);
+    m_ok->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &TfrmAns::cmdOkClick);
 
     // However the window manager closes it, the guess is acknowledged as by OK, so the game
     // never waits on a dialog that is gone.
@@ -32,12 +32,12 @@ TfrmAns::TfrmAns(QWidget* parent)
 
 void TfrmAns::setResult(const QString& verdict, const QString& label) {
     setWindowTitle(verdict);
-    lblAns->setText(label);
+    m_label->setText(label);
     setAccessibleDescription(label);
 }
 
 void TfrmAns::aboutToShow() {
-    cmdOk->setFocus();
+    m_ok->setFocus();
 }
 
 void TfrmAns::cmdOkClick() {

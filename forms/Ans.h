@@ -22,14 +22,15 @@ public:
     // OK: closes the dialog, then reports the acknowledgement while its modal loop still runs.
     void cmdOkClick();
 
-    QLabel* lblAns;
-    QPushButton* cmdOk;
-
 signals:
     void acknowledged();
 
 protected:
     void aboutToShow() override;
+
+private:
+    QLabel* m_label;
+    QPushButton* m_ok;
 };
 
 } // namespace forms

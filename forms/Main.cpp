@@ -4,6 +4,7 @@
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
 #include "forms/Palette.h"
+#include "rules/BoardLook.h"
 #include "rules/GameTexts.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
@@ -11,26 +12,27 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
 
 using kadrelo::Board;
-using kadrelo::DragMode;
-using kadrelo::PanelState;
 using toolkit::Panel;
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void renderPanel(Panel* panel, const PanelState& state) {
-    panel->setCaption(QString::fromStdString(state.caption));
-    panel->setColor(toQColor(state.color));
-    panel->setFontColor(toQColor(state.fontColor));
-    panel->setFontSize(state.fontSize);
-    panel->setDragMode(state.dragMode == DragMode::dmAutomatic ? Panel::DragMode::Automatic
-                                                               : Panel::DragMode::Manual);
+void renderPanel(Panel* panel, const kadrelo::PanelLook& look, const std::string& description) {
+    panel->setCaption(QString::fromStdString(look.caption));
+    panel->setColor(toQColor(look.colour));
+    panel->setFontColor(toQColor(look.fontColour));
+    panel->setFontSize(look.fontPoints);
+    panel->setDragMode(look.draggable ? Panel::DragMode::Automatic : Panel::DragMode::Manual);
+    // Assistive technology hears what the panel holds and whether it can be used.
+    panel->setAccessibleName(QString::fromStdString(description));
 }
 
 } // namespace
@@ -42,17 +44,17 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     setWindowIcon(appIcon());
     setFont(toolkit::uiFont(12));
     QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, toQColor(clGreen));
+    pal.setColor(QPalette::Window, toQColor(kadrelo::boardBackground));
     client()->setPalette(pal);
 
     createBoard();
     createButtons();
     createMenu();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(200);
+    connect(m_timer, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
 
     setOnCloseQuery([this] { return FormCloseQuery(); });
     client()->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
@@ -61,35 +63,33 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
 }
 
 void TfrmMain::createBoard() {
-    lstHB = new QListWidget(client());
-    lstHB->setObjectName(QStringLiteral("lstHB"));
-    lstHB->setGeometry(262, 10, 122, 128);
-    lstHB->setAccessibleName(QStringLiteral("履歴"));
+    m_history = new QListWidget(client());
+    m_history->setObjectName(QStringLiteral("lstHB"));
+    m_history->setGeometry(262, 10, 122, 128);
+    m_history->setAccessibleName(QStringLiteral("履歴"));
 
     const QFont tileFont = toolkit::digitFont(24, QFont::Bold);
     for (int index = 0; index < Board::slotCount; ++index) {
         auto* slot = new Panel(client());
         slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));
-        slot->setTag(Board::firstSlotTag + index);
         slot->setGeometry(8 + 48 * index, 96, 41, 41);
         slot->setFont(toolkit::digitFont(29, QFont::Bold));
         slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
-        pnlAns[static_cast<std::size_t>(index)] = slot;
+        m_slots[static_cast<std::size_t>(index)] = slot;
     }
     // Two rows of five: 1 to 5 above 6 to 9 and 0.
     for (int position = 0; position < Board::tileCount; ++position) {
         const int digit = (position + 1) % Board::tileCount;
         auto* tile = new Panel(client());
         tile->setObjectName(QStringLiteral("pnl%1").arg(digit));
-        tile->setTag(digit);
         tile->setCaption(QString::number(digit));
         tile->setGeometry(13 + 35 * (position % 5), position < 5 ? 14 : 50, 35, 35);
         tile->setFont(tileFont);
         tile->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         tile->setOnMouseDown(
             [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });
-        pnl[static_cast<std::size_t>(digit)] = tile;
+        m_tiles[static_cast<std::size_t>(digit)] = tile;
     }
 }
 
@@ -100,36 +100,36 @@ void TfrmMain::createButtons() {
         button->setGeometry(geometry);
         return button;
     };
-    cmdOk = makeButton("cmdOk", QStringLiteral("OK"), {200, 76, 57, 25});
-    cmdClear = makeButton("cmdClear", QStringLiteral("クリア"), {200, 108, 57, 25});
-    cmdStart = makeButton("cmdStart", QStringLiteral("スタート"), {200, 16, 57, 25});
-    connect(cmdOk, &QPushButton::clicked, this, &TfrmMain::cmdOkClick);
-    connect(cmdClear, &QPushButton::clicked, this, &TfrmMain::cmdClearClick);
-    connect(cmdStart, &QPushButton::clicked, this, &TfrmMain::mnuStartClick);
-    setDefaultButton(cmdStart);
+    m_ok = makeButton("cmdOk", QStringLiteral("OK"), {200, 76, 57, 25});
+    m_clear = makeButton("cmdClear", QStringLiteral("クリア"), {200, 108, 57, 25});
+    m_start = makeButton("cmdStart", QStringLiteral("スタート"), {200, 16, 57, 25});
+    connect(m_ok, &QPushButton::clicked, this, &TfrmMain::cmdOkClick);
+    connect(m_clear, &QPushButton::clicked, this, &TfrmMain::cmdClearClick);
+    connect(m_start, &QPushButton::clicked, this, &TfrmMain::mnuStartClick);
+    setDefaultButton(m_start);
     // Keyboard play works wherever the focus is among the window's controls.
-    for (QWidget* focusable : {static_cast<QWidget*>(lstHB), static_cast<QWidget*>(cmdOk),
-                               static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdStart)})
+    for (QWidget* focusable : {static_cast<QWidget*>(m_history), static_cast<QWidget*>(m_ok),
+                               static_cast<QWidget*>(m_clear), static_cast<QWidget*>(m_start)})
         focusable->installEventFilter(this);
-    setCancelButton(cmdClear);
+    setCancelButton(m_clear);
     // Tab runs through the history and the buttons only; the panels take no focus.
-    setTabOrder(lstHB, cmdOk);
-    setTabOrder(cmdOk, cmdClear);
-    setTabOrder(cmdClear, cmdStart);
+    setTabOrder(m_history, m_ok);
+    setTabOrder(m_ok, m_clear);
+    setTabOrder(m_clear, m_start);
 }
 
 void TfrmMain::createMenu() {
-    mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuStart = mnuGame->addAction(QStringLiteral("スタート(&S)"));
+    QAction* mnuStart = mnuGame->addAction(QStringLiteral("スタート(&S)"));
     mnuStart->setObjectName(QStringLiteral("mnuStart"));
     mnuStart->setShortcut(Qt::Key_F2);
     mnuGame->addSeparator()->setObjectName(QStringLiteral("N2"));
-    mnuExit = mnuGame->addAction(QStringLiteral("Kadrelo の終了(&X)"));
+    QAction* mnuExit = mnuGame->addAction(QStringLiteral("Kadrelo の終了(&X)"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."));
+    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuStart, &QAction::triggered, this, &TfrmMain::mnuStartClick);
     connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
@@ -144,25 +144,38 @@ void TfrmMain::attachDialogs(TfrmAns* frmAns, TfAbout* fAbout) {
 }
 
 void TfrmMain::FormCreate() {
-    m_game.formCreate();
+    m_game.resetToIdle();
     render();
 }
 
+int TfrmMain::digitOf(const QWidget* panel) const {
+    const auto* found = std::find(m_tiles.begin(), m_tiles.end(), panel);
+    return found == m_tiles.end() ? -1 : static_cast<int>(found - m_tiles.begin());
+}
+
+int TfrmMain::slotOf(const QWidget* panel) const {
+    const auto* found = std::find(m_slots.begin(), m_slots.end(), panel);
+    return found == m_slots.end() ? -1 : static_cast<int>(found - m_slots.begin());
+}
+
 bool TfrmMain::FormDragOver(QWidget* source) const {
-    const auto* panel = qobject_cast<const Panel*>(source);
-    return panel != nullptr && Board::acceptsDrag(panel->tag());
+    // Whatever panel is dragged is shown as welcome over the board; only a slot takes the drop.
+    return qobject_cast<const Panel*>(source) != nullptr;
 }
 
 void TfrmMain::pnlAns1DragDrop(Panel* target, QWidget* source) {
-    const auto* panel = qobject_cast<const Panel*>(source);
-    if (panel == nullptr)
-        return;
-    m_game.drop(target->tag(), panel->tag());
+    const int slot = slotOf(target);
+    if (const int digit = digitOf(source); digit >= 0)
+        m_game.placeTile(digit, slot);
+    else if (const int from = slotOf(source); from >= 0)
+        m_game.exchangeSlots(from, slot);
     render();
 }
 
 void TfrmMain::pnl1MouseDown(Panel* tile, Qt::MouseButtons buttons) {
-    m_game.mouseDownOnTile(tile->tag(), buttons.testFlag(Qt::RightButton));
+    // Every press that finds the right button down steps the mark once.
+    if (buttons.testFlag(Qt::RightButton))
+        m_game.markTile(digitOf(tile));
     render();
 }
 
@@ -171,14 +184,20 @@ void TfrmMain::cmdClearClick() {
     render();
 }
 
+bool TfrmMain::giveUpConfirmed() {
+    if (!m_game.mustConfirmGiveUp())
+        return true;
+    if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
+                           qs(kadrelo::texts::askEndGame)))
+        return false;
+    m_game.revealSecret();
+    showAns();
+    return true;
+}
+
 void TfrmMain::mnuStartClick() {
-    if (m_game.giveUpCondition()) {
-        if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
-                               qs(kadrelo::texts::askEndGame)))
-            return;
-        m_game.prepareReveal();
-        showAns();
-    }
+    if (!giveUpConfirmed())
+        return;
     m_game.start();
     render();
 }
@@ -192,14 +211,7 @@ void TfrmMain::cmdOkClick() {
 }
 
 bool TfrmMain::FormCloseQuery() {
-    if (!m_game.giveUpCondition())
-        return true;
-    if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
-                           qs(kadrelo::texts::askEndGame)))
-        return false;
-    m_game.prepareReveal();
-    showAns();
-    return true;
+    return giveUpConfirmed();
 }
 
 void TfrmMain::mnuExitClick() {
@@ -243,8 +255,7 @@ void TfrmMain::showAns() {
         frmAnsAcknowledged();
         return;
     }
-    m_frmAns->setResult(QString::fromStdString(m_game.ansCaption()),
-                        QString::fromStdString(m_game.ansLabel()));
+    render();
     m_frmAns->showModal();
 }
 
@@ -255,9 +266,9 @@ void TfrmMain::frmAnsAcknowledged() {
 }
 
 void TfrmMain::Timer1Timer() {
-    const bool lastTick = m_game.timerTick();
+    const bool over = m_game.tick();
     render();
-    if (!lastTick)
+    if (!over)
         return;
     if (toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
                           qs(kadrelo::texts::askPlayAgain))) {
@@ -268,58 +279,43 @@ void TfrmMain::Timer1Timer() {
 }
 
 void TfrmMain::render() {
-    const Board& board = m_game.board();
-    const std::string guess = board.guessText();
-    for (int digit = 0; digit < Board::tileCount; ++digit) {
-        const PanelState& state = board.tile(digit);
-        Panel* tile = pnl[static_cast<std::size_t>(digit)];
-        renderPanel(tile, state);
-        // Assistive technology hears what the tile is and whether it can be used.
-        QString status = QStringLiteral("使用不可");
-        if (state.dragMode == DragMode::dmAutomatic)
-            status = QStringLiteral("使用可");
-        else if (m_game.clearEnabled() && guess.find(state.caption) != std::string::npos)
-            status = QStringLiteral("配置済み");
-        // A mark the player put on the tile is said too, during a game.
-        if (m_game.giveUpCondition() && state.color == kadrelo::clFuchsia)
-            status += QStringLiteral("、マーク 赤紫");
-        else if (m_game.giveUpCondition() && state.color == kadrelo::clBlack)
-            status += QStringLiteral("、マーク 黒");
-        tile->setAccessibleName(QStringLiteral("タイル %1（%2）").arg(digit).arg(status));
-    }
-    for (int index = 0; index < Board::slotCount; ++index) {
-        const PanelState& state = board.slot(index);
-        Panel* slot = pnlAns[static_cast<std::size_t>(index)];
-        renderPanel(slot, state);
-        const QString content =
-            state.caption.empty() ? QStringLiteral("空") : QString::fromStdString(state.caption);
-        slot->setAccessibleName(QStringLiteral("解答欄 %1（%2）").arg(index + 1).arg(content));
-    }
-    cmdOk->setEnabled(m_game.okEnabled());
-    cmdClear->setEnabled(m_game.clearEnabled());
+    for (int digit = 0; digit < Board::tileCount; ++digit)
+        renderPanel(m_tiles[static_cast<std::size_t>(digit)], kadrelo::tileLook(m_game, digit),
+                    kadrelo::texts::tileDescription(m_game, digit));
+    for (int index = 0; index < Board::slotCount; ++index)
+        renderPanel(m_slots[static_cast<std::size_t>(index)], kadrelo::slotLook(m_game, index),
+                    kadrelo::texts::slotDescription(m_game, index));
+    m_ok->setEnabled(m_game.canSubmit());
+    m_clear->setEnabled(m_game.isRunning());
     renderHistory();
-    // The result dialog shows what the game holds, also when it is open while a game starts.
-    if (m_frmAns != nullptr)
-        m_frmAns->setResult(QString::fromStdString(m_game.ansCaption()),
-                            QString::fromStdString(m_game.ansLabel()));
-    setWindowTitle(QString::fromStdString(m_game.caption()));
-    if (m_game.timerEnabled() && !Timer1->isActive())
-        Timer1->start();
-    else if (!m_game.timerEnabled() && Timer1->isActive())
-        Timer1->stop();
-    setEnabled(m_game.windowEnabled());
+    // The result dialog shows what the game holds, also while it is not on screen.
+    if (m_frmAns != nullptr) {
+        const kadrelo::texts::ResultDialogText result = kadrelo::texts::resultDialogText(m_game);
+        m_frmAns->setResult(QString::fromStdString(result.verdict),
+                            QString::fromStdString(result.label));
+    }
+    setWindowTitle(QString::fromStdString(kadrelo::texts::windowTitle(m_game)));
+    // The celebration blinks on the timer, with the window locked, from the win's decoration
+    // to the play-again question.
+    if (m_game.isLocked() && !m_timer->isActive())
+        m_timer->start();
+    else if (!m_game.isLocked() && m_timer->isActive())
+        m_timer->stop();
+    setEnabled(!m_game.isLocked());
 }
 
 void TfrmMain::renderHistory() {
-    const auto& lines = m_game.lstHB();
-    const auto shown = static_cast<std::size_t>(lstHB->count());
-    bool prefixMatches = shown <= lines.size();
+    const std::vector<kadrelo::HistoryEntry>& entries = m_game.history();
+    const auto shown = static_cast<std::size_t>(m_history->count());
+    bool prefixMatches = shown <= entries.size();
     for (std::size_t row = 0; prefixMatches && row < shown; ++row)
-        prefixMatches = lstHB->item(static_cast<int>(row))->text().toStdString() == lines[row];
+        prefixMatches = m_history->item(static_cast<int>(row))->text().toStdString() ==
+                        kadrelo::texts::historyLine(entries[row]);
     if (!prefixMatches)
-        lstHB->clear();
-    for (auto row = static_cast<std::size_t>(lstHB->count()); row < lines.size(); ++row) {
-        auto* item = new QListWidgetItem(QString::fromStdString(lines[row]), lstHB);
+        m_history->clear();
+    for (auto row = static_cast<std::size_t>(m_history->count()); row < entries.size(); ++row) {
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(kadrelo::texts::historyLine(entries[row])), m_history);
         item->setSizeHint(QSize(0, 12));
     }
 }
@@ -327,9 +323,9 @@ void TfrmMain::renderHistory() {
 void TfrmMain::selectHistoryLine() {
     // Only OK and the result dialog's OK move the selection; every other redraw leaves the line
     // the player may have clicked to look at where it is.
-    lstHB->setCurrentRow(m_game.lstHBIndex());
-    if (QListWidgetItem* current = lstHB->currentItem())
-        lstHB->scrollToItem(current);
+    m_history->setCurrentRow(m_game.selectedHistoryLine());
+    if (QListWidgetItem* current = m_history->currentItem())
+        m_history->scrollToItem(current);
 }
 
 } // namespace forms

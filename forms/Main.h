@@ -1,6 +1,7 @@
-// The main window: the board of ten tiles and four slots, the Start, OK and Clear buttons, the
-// history list, the menu and the celebration's timer. Its handlers pass each event to the game
-// and then draw what the game holds.
+// The main window frmMain: the board of ten tiles (pnl0 .. pnl9) and four slots (pnlAns1 ..
+// pnlAns4), the buttons cmdStart, cmdOk and cmdClear, the history list lstHB, the menu and the
+// celebration's Timer1. Its handlers, named after the events they answer, pass each event to
+// the game and then draw what the game holds. Tests find the controls by their object names.
 #pragma once
 
 #include "rules/DrawSource.h"
@@ -47,20 +48,6 @@ public:
     // The result dialog's OK, as it reaches this window.
     void frmAnsAcknowledged();
 
-    // Tiles by digit (pnl0 .. pnl9) and slots left to right (pnlAns1 .. pnlAns4).
-    std::array<toolkit::Panel*, kadrelo::Board::tileCount> pnl{};
-    std::array<toolkit::Panel*, kadrelo::Board::slotCount> pnlAns{};
-    QListWidget* lstHB;
-    QPushButton* cmdOk;
-    QPushButton* cmdClear;
-    QPushButton* cmdStart;
-    QMenu* mnuGame;
-    QAction* mnuStart;
-    QAction* mnuExit;
-    QMenu* mnuHelp;
-    QAction* mnuAbout;
-    QTimer* Timer1;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,16 +55,31 @@ protected:
 private:
     // Digit keys and Backspace compose a guess without dragging; true when the key was one.
     bool keyboardPlay(const QKeyEvent* event);
+    // Before a game in play is abandoned, by Start or by closing the window: the question and,
+    // on Yes, the reveal of its secret. Returns whether the caller may go on.
+    bool giveUpConfirmed();
     void createBoard();
     void createButtons();
     void createMenu();
     void showAns();
+    // The tile's digit or the slot's index (0 for pnlAns1) of a panel of this window; -1 for
+    // anything else.
+    int digitOf(const QWidget* panel) const;
+    int slotOf(const QWidget* panel) const;
     // Brings every control in line with the game.
     void render();
     void renderHistory();
     void selectHistoryLine();
 
     kadrelo::Game m_game;
+    // Tiles by digit and slots left to right.
+    std::array<toolkit::Panel*, kadrelo::Board::tileCount> m_tiles{};
+    std::array<toolkit::Panel*, kadrelo::Board::slotCount> m_slots{};
+    QListWidget* m_history = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_clear = nullptr;
+    QPushButton* m_start = nullptr;
+    QTimer* m_timer = nullptr;
     TfrmAns* m_frmAns = nullptr;
     TfAbout* m_fAbout = nullptr;
 };

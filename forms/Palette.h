@@ -1,4 +1,4 @@
-// Turns the board's colour values into Qt colours.
+// Turns the board's colours into Qt colours.
 #pragma once
 
 #include "rules/Colour.h"
@@ -8,10 +8,7 @@
 namespace forms {
 
 inline QColor toQColor(kadrelo::Colour colour) {
-    return {kadrelo::redOf(colour), kadrelo::greenOf(colour), kadrelo::blueOf(colour)};
+    return {colour.red, colour.green, colour.blue};
 }
-
-// The main window's background.
-inline constexpr kadrelo::Colour clGreen = 0x008000;
 
 } // namespace forms

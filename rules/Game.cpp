@@ -1,124 +1,112 @@
 #include "rules/Game.h"
 
-#include "rules/GameTexts.h"
-
 namespace kadrelo {
 
 Game::Game(DrawSource& draws) : m_draws(draws) {
-    formCreate();
+    resetToIdle();
 }
 
-bool Game::solved() const {
-    return m_clearEnabled && m_ansLabel == texts::solvedLabel;
+bool Game::isSolved() const {
+    return m_phase == Phase::cracked || m_phase == Phase::celebrating ||
+           m_phase == Phase::celebrated;
 }
 
-void Game::formCreate() {
-    m_board.idleReset();
-    m_clearEnabled = false;
-    m_lstHB.clear();
-    m_lstHBIndex = -1;
-    m_caption = texts::idleTitle;
-    m_intBlinkCount = 0;
-}
-
-bool Game::giveUpCondition() const {
-    return m_clearEnabled && m_ansLabel != texts::solvedLabel;
-}
-
-void Game::prepareReveal() {
-    m_ansCaption = texts::lostVerdict;
-    m_ansLabel = texts::revealLabel(m_lstDmyAns.text());
+void Game::resetToIdle() {
+    m_phase = Phase::idle;
+    m_board.clear();
+    m_board.unmark();
+    m_history.clear();
+    m_selectedHistoryLine = -1;
+    m_celebrationTick = 0;
 }
 
 bool Game::start() {
-    if (!m_windowEnabled)
+    if (isLocked())
         return false;
     m_board.unmark();
     m_board.clear();
-    m_clearEnabled = true;
-    m_lstHB.clear();
-    m_lstHBIndex = -1;
-    m_ansLabel.clear();
-    m_lstDmyAns = SecretCode::make(m_draws);
-    m_intTryCount = 0;
-    m_caption = texts::tryTitle(1);
+    m_phase = Phase::composing;
+    m_history.clear();
+    m_selectedHistoryLine = -1;
+    m_announcement = Announcement::none;
+    m_awaitingAcknowledgement = false;
+    m_secret = SecretCode::make(m_draws);
+    m_triesTaken = 0;
+    return true;
+}
+
+bool Game::revealSecret() {
+    if (!mustConfirmGiveUp())
+        return false;
+    m_announcement = Announcement::reveal;
+    m_awaitingAcknowledgement = true;
     return true;
 }
 
 bool Game::clear() {
-    if (!m_clearEnabled || !m_windowEnabled)
+    if (!composing())
         return false;
     m_board.clear();
     return true;
 }
 
-bool Game::drop(int targetTag, int sourceTag) {
-    if (!m_windowEnabled)
-        return false;
-    return m_board.dropOnSlot(targetTag, sourceTag);
+bool Game::placeTile(int digit, int slot) {
+    return composing() && m_board.placeTile(digit, slot);
+}
+
+bool Game::exchangeSlots(int from, int to) {
+    return composing() && m_board.exchangeSlots(from, to);
 }
 
 bool Game::typeDigit(int digit) {
-    if (!m_windowEnabled)
-        return false;
-    return m_board.placeInFirstEmptySlot(digit);
+    return composing() && m_board.placeInFirstEmptySlot(digit);
 }
 
 bool Game::eraseLastDigit() {
-    if (!m_windowEnabled)
-        return false;
-    return m_board.emptyLastFilledSlot();
+    return composing() && m_board.emptyLastFilledSlot();
 }
 
-void Game::mouseDownOnTile(int digit, bool rightButtonDown) {
-    if (rightButtonDown && m_clearEnabled && m_windowEnabled)
-        m_board.stepMark(digit);
+bool Game::markTile(int digit) {
+    if (!composing() || !Board::isDigit(digit))
+        return false;
+    m_board.stepMark(digit);
+    return true;
 }
 
 bool Game::submit() {
-    if (!m_board.okEnabled() || !m_windowEnabled)
+    if (!composing() || !m_board.isFull())
         return false;
-    m_strLastHB = score(m_lstDmyAns, m_board.guess()).text();
-    // The new guess's line is added on acknowledgement, so this selects the previous one.
-    m_lstHBIndex = static_cast<int>(m_lstHB.size()) - 1;
-    if (m_strLastHB == texts::solvedCode) {
-        m_ansCaption = texts::solvedVerdict;
-        m_ansLabel = texts::solvedLabel;
-    } else {
-        if (auto verdict = texts::verdictFor(m_strLastHB))
-            m_ansCaption = *verdict;
-        m_ansLabel = m_strLastHB;
+    m_lastResult = score(*m_secret, m_board.guess());
+    // The new guess's line is added on acknowledgement, so this selects the one before it.
+    m_selectedHistoryLine = static_cast<int>(m_history.size()) - 1;
+    m_announcement = Announcement::result;
+    m_awaitingAcknowledgement = true;
+    if (m_lastResult->isCracked())
+        m_phase = Phase::cracked;
+    return true;
+}
+
+bool Game::acknowledge() {
+    if (!m_awaitingAcknowledgement)
+        return false;
+    m_awaitingAcknowledgement = false;
+    m_history.push_back({m_board.guessText(), m_lastResult});
+    m_selectedHistoryLine = static_cast<int>(m_history.size()) - 1;
+    ++m_triesTaken;
+    if (m_phase == Phase::cracked) {
+        m_phase = Phase::celebrating;
+        m_celebrationTick = 0;
     }
     return true;
 }
 
-void Game::acknowledge() {
-    m_lstHB.push_back(texts::historyLine(m_board.guessText(), m_strLastHB));
-    m_lstHBIndex = static_cast<int>(m_lstHB.size()) - 1;
-    ++m_intTryCount;
-    if (m_ansLabel == texts::solvedLabel) {
-        // The title keeps naming the try that cracked the code. From the decoration on the
-        // window takes no input until the play-again question: an input in the moment before
-        // the first blink could otherwise score the solved code again or start a game under
-        // the celebration.
-        m_board.decorateWin();
-        m_timerEnabled = true;
-        m_windowEnabled = false;
-    } else {
-        m_caption = texts::tryTitle(m_intTryCount + 1);
-    }
-}
-
-bool Game::timerTick() {
-    if (!m_timerEnabled)
+bool Game::tick() {
+    if (m_phase != Phase::celebrating)
         return false;
-    m_board.blinkTick();
-    m_windowEnabled = false;
-    if (++m_intBlinkCount < blinkTicks)
+    if (++m_celebrationTick < celebrationTicks)
         return false;
-    m_intBlinkCount = 0;
-    m_timerEnabled = false;
-    m_windowEnabled = true;
+    m_celebrationTick = 0;
+    m_phase = Phase::celebrated;
     return true;
 }
 

@@ -1,98 +1,124 @@
-// One game from start to finish, as plain state: the board, the secret, the history, the
-// titles and texts the windows show, and the celebration's count. The windows call these
-// operations from their handlers and then draw what they read back; nothing here knows Qt.
+// One game of Kadrelo from start to finish, as plain state: where the game stands (its phase),
+// the board, the secret, the history, the tries taken, the last result and the celebration's
+// tick. The windows call these operations from their handlers and then draw what they read
+// back: GameTexts says what the texts are, BoardLook how the board looks. Nothing here knows Qt.
 #pragma once
 
 #include "rules/Board.h"
 #include "rules/DrawSource.h"
+#include "rules/ResultCode.h"
 #include "rules/SecretCode.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kadrelo {
 
+enum class Phase {
+    idle,        // no game: the board is fixed and only Start does anything
+    composing,   // a game runs: the player composes guesses and submits them
+    cracked,     // the last guess cracked the code; its result waits to be acknowledged
+    celebrating, // the cracked code blinks, and the window takes no input
+    celebrated,  // the blinking is over; the player is asked whether to play again
+};
+
+// One line of the history: the slots as they were when a result was acknowledged, and the
+// result of the last scored guess. After a give-up the slots may hold fewer than four digits,
+// and before the first guess of the program's run there is no result at all.
+struct HistoryEntry {
+    std::string guess;
+    std::optional<ResultCode> result;
+
+    bool operator==(const HistoryEntry&) const = default;
+};
+
+// What the result dialog tells the player.
+enum class Announcement {
+    none,   // nothing yet in this game
+    result, // the last scored guess's result
+    reveal, // the secret of a game given up
+};
+
 class Game {
 public:
-    // Ticks of the win celebration before the play-again question.
-    static constexpr int blinkTicks = 20;
+    // Blinks of the win celebration, 200 ms each, before the play-again question.
+    static constexpr int celebrationTicks = 20;
 
     // The game starts idle, as the main window is when it first appears.
     explicit Game(DrawSource& draws);
 
+    Phase phase() const { return m_phase; }
+    // A game is on (from its start until the idle reset): Clear is offered.
+    bool isRunning() const { return m_phase != Phase::idle; }
+    // The running game's code has been cracked.
+    bool isSolved() const;
+    // Leaving now would abandon a game in play: ask first and, on Yes, reveal its secret.
+    bool mustConfirmGiveUp() const { return m_phase == Phase::composing; }
+    // The celebration runs: the window takes no input at all, and every operation of the
+    // player's below is refused.
+    bool isLocked() const { return m_phase == Phase::celebrating; }
+    // OK is offered: every slot holds a digit.
+    bool canSubmit() const { return m_board.isFull(); }
+
     const Board& board() const { return m_board; }
-    // A game is running (the Clear button is enabled).
-    bool clearEnabled() const { return m_clearEnabled; }
-    bool okEnabled() const { return m_board.okEnabled(); }
-    // The running game has been cracked: the result dialog's label reads "正解".
-    bool solved() const;
-    // The main window's title.
-    const std::string& caption() const { return m_caption; }
-    // The history list and its selected line (-1: none).
-    const std::vector<std::string>& lstHB() const { return m_lstHB; }
-    int lstHBIndex() const { return m_lstHBIndex; }
-    // The result dialog's caption (the verdict) and label.
-    const std::string& ansCaption() const { return m_ansCaption; }
-    const std::string& ansLabel() const { return m_ansLabel; }
-    // The secret code of the current or the last game.
-    const SecretCode& lstDmyAns() const { return m_lstDmyAns; }
-    // Guesses acknowledged in this game; the title names try intTryCount() + 1.
-    int intTryCount() const { return m_intTryCount; }
-    // The result code of the latest scored guess ("" before the first).
-    const std::string& strLastHB() const { return m_strLastHB; }
-    int intBlinkCount() const { return m_intBlinkCount; }
-    bool timerEnabled() const { return m_timerEnabled; }
-    // False from the win decoration until the play-again question: the main window then takes
-    // no input, and every player's operation below does nothing.
-    bool windowEnabled() const { return m_windowEnabled; }
+    // The secret of the running or the last game; none before the first game.
+    const std::optional<SecretCode>& secret() const { return m_secret; }
+    const std::vector<HistoryEntry>& history() const { return m_history; }
+    // The history line OK and the result's acknowledgement select; -1 for none.
+    int selectedHistoryLine() const { return m_selectedHistoryLine; }
+    // Guesses acknowledged in this game; the title names the try after them.
+    int triesTaken() const { return m_triesTaken; }
+    // The latest scored guess's result, of this game or an earlier one.
+    const std::optional<ResultCode>& lastResult() const { return m_lastResult; }
+    Announcement announcement() const { return m_announcement; }
+    // Blinks of the running celebration so far.
+    int celebrationTick() const { return m_celebrationTick; }
 
-    // Back to idle: empty fixed board, OK and Clear off, no history, title "Kadrelo".
-    void formCreate();
-
-    // A running, unsolved game would be abandoned: ask first and, on Yes, reveal.
-    bool giveUpCondition() const;
-    // Fills the result dialog with the loss and the secret.
-    void prepareReveal();
-    // A new game: marks off, board cleared, history emptied, a new secret, "Kadrelo - 1st Try".
-    // Neither the celebration's timer nor its count is touched. Returns whether it acted.
+    // No game: slots empty, marks off, no history. The secret, the last result and what the
+    // result dialog says stay as they were.
+    void resetToIdle();
+    // A new game: marks off, slots empty, history emptied, a new secret, the first try.
+    // Refused while the window is locked.
     bool start();
+    // Giving up the game in play: the result dialog is to reveal its secret.
+    bool revealSecret();
 
-    // The Clear button; only while a game runs. Returns whether it acted.
+    // The player's moves while a guess is composed; each returns whether it was taken.
     bool clear();
-    // Dropping the panel with sourceTag onto the panel with targetTag; only slots take drops.
-    bool drop(int targetTag, int sourceTag);
-    // Keyboard play: a digit key places that digit's tile in the first empty slot, as a drop
-    // would; Backspace empties the last filled slot and releases its tile.
+    bool placeTile(int digit, int slot);
+    bool exchangeSlots(int from, int to);
+    // Keyboard play: a digit key places that tile in the first empty slot, Backspace takes the
+    // last digit back.
     bool typeDigit(int digit);
     bool eraseLastDigit();
-    // A mouse press on a tile: with the right button down during a game it steps the mark.
-    void mouseDownOnTile(int digit, bool rightButtonDown);
+    // A right-click on a tile steps its mark.
+    bool markTile(int digit);
 
-    // The OK button (only while every slot holds a digit): scores the guess and fills the
-    // result dialog with the verdict and label. Returns whether it acted.
+    // OK: scores the slots against the secret and announces the result; a cracked code ends the
+    // composing. Only with every slot filled.
     bool submit();
-    // The result dialog's OK: the history line, the try count, and the next title or, when the
-    // label shows the solved marker, the win decoration and the celebration's timer.
-    void acknowledge();
-    // One tick of the celebration's timer. Returns true on the last tick, when the timer has
-    // stopped, the window is enabled again and the play-again question is due.
-    bool timerTick();
+    // The result dialog's OK: a history line, one more try, and for a cracked code the start of
+    // the celebration. Only while something is announced and not yet acknowledged.
+    bool acknowledge();
+    // One blink of the celebration. Returns true on the last one, when the play-again question
+    // is due and the window takes input again.
+    bool tick();
 
 private:
+    bool composing() const { return m_phase == Phase::composing; }
+
     DrawSource& m_draws;
+    Phase m_phase = Phase::idle;
     Board m_board;
-    bool m_clearEnabled = false;
-    std::string m_caption;
-    std::vector<std::string> m_lstHB;
-    int m_lstHBIndex = -1;
-    std::string m_ansCaption = "Ans";
-    std::string m_ansLabel = "lblAns";
-    SecretCode m_lstDmyAns;
-    int m_intTryCount = 0;
-    std::string m_strLastHB;
-    int m_intBlinkCount = 0;
-    bool m_timerEnabled = false;
-    bool m_windowEnabled = true;
+    std::optional<SecretCode> m_secret;
+    std::vector<HistoryEntry> m_history;
+    int m_selectedHistoryLine = -1;
+    int m_triesTaken = 0;
+    std::optional<ResultCode> m_lastResult;
+    Announcement m_announcement = Announcement::none;
+    bool m_awaitingAcknowledgement = false;
+    int m_celebrationTick = 0;
 };
 
 } // namespace kadrelo

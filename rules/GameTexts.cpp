@@ -1,7 +1,8 @@
 #include "rules/GameTexts.h"
 
+#include "rules/BoardLook.h"
+
 #include <array>
-#include <utility>
 
 namespace kadrelo::texts {
 
@@ -25,12 +26,18 @@ std::optional<std::string> verdictFor(std::string_view resultCode) {
     return std::nullopt;
 }
 
-std::string revealLabel(std::string_view secretText) {
-    return "正解は " + std::string(secretText) + " でした。";
+std::optional<std::string> verdictFor(const ResultCode& result) {
+    if (result.isCracked())
+        return "お見事！";
+    return verdictFor(result.text());
 }
 
-std::string historyLine(std::string_view guessText, std::string_view resultCode) {
-    return "  " + std::string(guessText) + "  -->  " + std::string(resultCode);
+std::string revealLabel(const SecretCode& secret) {
+    return "正解は " + secret.text() + " でした。";
+}
+
+std::string historyLine(const HistoryEntry& entry) {
+    return "  " + entry.guess + "  -->  " + (entry.result ? entry.result->text() : std::string());
 }
 
 std::string tryTitle(int tryNumber) {
@@ -44,6 +51,57 @@ std::string tryTitle(int tryNumber) {
     default:
         return "Kadrelo - " + std::to_string(tryNumber) + "th Try";
     }
+}
+
+std::string windowTitle(const Game& game) {
+    switch (game.phase()) {
+    case Phase::idle:
+        return std::string(idleTitle);
+    case Phase::composing:
+    case Phase::cracked:
+        return tryTitle(game.triesTaken() + 1);
+    case Phase::celebrating:
+    case Phase::celebrated:
+        // The try that cracked the code, acknowledged already, keeps the title.
+        return tryTitle(game.triesTaken());
+    }
+    return std::string(idleTitle);
+}
+
+ResultDialogText resultDialogText(const Game& game) {
+    switch (game.announcement()) {
+    case Announcement::none:
+        return {};
+    case Announcement::result: {
+        const ResultCode& result = *game.lastResult();
+        // A cracked code is praised, never shown as its code.
+        return {verdictFor(result).value_or(std::string()),
+                result.isCracked() ? "正解" : result.text()};
+    }
+    case Announcement::reveal:
+        return {"あなたの負け！", revealLabel(*game.secret())};
+    }
+    return {};
+}
+
+std::string tileDescription(const Game& game, int digit) {
+    std::string status = "使用不可";
+    if (tileLook(game, digit).draggable)
+        status = "使用可";
+    else if (game.isRunning() && game.board().isPlaced(digit))
+        status = "配置済み";
+    // The player's mark is said while a game is in play.
+    if (game.mustConfirmGiveUp() && game.board().mark(digit) == Mark::fuchsia)
+        status += "、マーク 赤紫";
+    else if (game.mustConfirmGiveUp() && game.board().mark(digit) == Mark::black)
+        status += "、マーク 黒";
+    return "タイル " + std::to_string(digit) + "（" + status + "）";
+}
+
+std::string slotDescription(const Game& game, int index) {
+    const std::optional<int> digit = game.board().slot(index);
+    return "解答欄 " + std::to_string(index + 1) + "（" +
+           (digit ? std::to_string(*digit) : std::string("空")) + "）";
 }
 
 } // namespace kadrelo::texts

@@ -15,6 +15,8 @@ struct ResultCode {
     int hits = 0;
     int blows = 0;
 
+    // "4H0B": every digit in its place.
+    bool isCracked() const { return hits == 4; }
     std::string text() const;
     bool operator==(const ResultCode&) const = default;
 };

@@ -37,8 +37,6 @@ public:
     void setFontSize(int points);
     DragMode dragMode() const { return m_dragMode; }
     void setDragMode(DragMode mode);
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
 
     void setOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
 
@@ -70,7 +68,6 @@ private:
     QColor m_fontColor = Qt::blue;
     int m_fontSize = 18;
     DragMode m_dragMode = DragMode::Automatic;
-    int m_tag = 0;
     MouseDownHandler m_onMouseDown;
 
     DragState m_dragState = DragState::Idle;

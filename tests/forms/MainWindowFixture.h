@@ -5,7 +5,7 @@
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/Main.h"
-#include "tests/rules/ScriptedDraws.h"
+#include "tests/fakes/ScriptedDraws.h"
 #include "tests/support/Input.h"
 #include "tests/support/ModalAnswerer.h"
 

@@ -2,7 +2,7 @@
 #include "rules/GameTexts.h"
 
 #include "BoardSnapshot.h"
-#include "ScriptedDraws.h"
+#include "tests/fakes/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

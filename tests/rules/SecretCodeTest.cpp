@@ -1,6 +1,6 @@
 #include "rules/SecretCode.h"
 
-#include "ScriptedDraws.h"
+#include "tests/fakes/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 
