@@ -1,13 +1,13 @@
+// One game from start to finish: starting, composing, scoring, acknowledging, giving up, the
+// celebration, and which of the player's moves each phase takes.
 #include "rules/Game.h"
 #include "rules/GameTexts.h"
 
-#include "BoardSnapshot.h"
 #include "tests/fakes/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,63 +16,134 @@ namespace kadrelo {
 namespace {
 
 using fakes::ScriptedDraws;
-using fakes::snapshot;
 
-constexpr int slot1 = 11;
-
-// Clears the board and drops the tiles for `digits` on the slots from the leftmost on.
+// Clears the board and types `digits` into the slots from the leftmost on.
 ::testing::AssertionResult enter(Game& game, const std::string& digits) {
     if (!game.clear())
         return ::testing::AssertionFailure() << "Clear refused before " << digits;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (!game.drop(slot1 + static_cast<int>(i), digits[i] - '0'))
-            return ::testing::AssertionFailure() << "drop of " << digits[i] << " refused";
+    for (const char digit : digits) {
+        if (!game.typeDigit(digit - '0'))
+            return ::testing::AssertionFailure() << "the digit " << digit << " was refused";
     }
     return ::testing::AssertionSuccess();
 }
 
-// The board a won game shows: the code in the slots and the tiles decorated.
-fakes::BoardSnapshot decoratedWith(const std::string& code) {
-    Board board;
-    board.idleReset();
-    board.clear();
-    for (std::size_t i = 0; i < code.size(); ++i)
-        board.dropOnSlot(slot1 + static_cast<int>(i), code[i] - '0');
-    board.decorateWin();
-    return snapshot(board);
+std::vector<std::string> historyLines(const Game& game) {
+    std::vector<std::string> lines;
+    for (const HistoryEntry& entry : game.history())
+        lines.push_back(texts::historyLine(entry));
+    return lines;
 }
 
-TEST(GameIdle, StartsIdleAndIgnoresPlay) {
+// Everything a player could see of a game, taken at once.
+struct GameView {
+    Phase phase;
+    Board::Slots slots;
+    std::vector<Mark> marks;
+    std::string title, secret;
+    texts::ResultDialogText dialog;
+    std::vector<std::string> history;
+    int selected, tries, tick;
+    bool canSubmit;
+
+    explicit GameView(const Game& game)
+        : phase(game.phase()), slots(game.board().slotContents()), title(texts::windowTitle(game)),
+          secret(game.secret() ? game.secret()->text() : std::string()),
+          dialog(texts::resultDialogText(game)), history(historyLines(game)),
+          selected(game.selectedHistoryLine()), tries(game.triesTaken()),
+          tick(game.celebrationTick()), canSubmit(game.canSubmit()) {
+        for (int digit = 0; digit < Board::tileCount; ++digit)
+            marks.push_back(game.board().mark(digit));
+    }
+    bool operator==(const GameView&) const = default;
+};
+
+// A move of the player's, returning whether the game took it.
+struct PlayersMove {
+    const char* name;
+    std::function<bool(Game&)> move;
+};
+
+const std::vector<PlayersMove>& everyMove() {
+    static const std::vector<PlayersMove> moves{
+        {"Start",
+         [](Game& g) {
+             return g.start();
+         }},
+        {"OK",
+         [](Game& g) {
+             return g.submit();
+         }},
+        {"Clear",
+         [](Game& g) {
+             return g.clear();
+         }},
+        {"a tile placed",
+         [](Game& g) {
+             return g.placeTile(9, 0);
+         }},
+        {"two slots exchanged",
+         [](Game& g) {
+             return g.exchangeSlots(1, 0);
+         }},
+        {"a digit key",
+         [](Game& g) {
+             return g.typeDigit(9);
+         }},
+        {"Backspace",
+         [](Game& g) {
+             return g.eraseLastDigit();
+         }},
+        {"a mark",
+         [](Game& g) {
+             return g.markTile(3);
+         }},
+        {"the give-up",
+         [](Game& g) {
+             return g.revealSecret();
+         }},
+    };
+    return moves;
+}
+
+TEST(GameIdle, StartsIdleAndTakesNothingButStart) {
     ScriptedDraws draws{1, 2, 3, 4};
     Game game(draws);
-    Board idle;
-    idle.idleReset();
 
-    EXPECT_EQ(game.caption(), "Kadrelo");
-    EXPECT_FALSE(game.clearEnabled());
-    EXPECT_FALSE(game.okEnabled());
-    EXPECT_TRUE(game.lstHB().empty());
-    EXPECT_EQ(game.lstHBIndex(), -1);
-    EXPECT_FALSE(game.giveUpCondition());
-    EXPECT_FALSE(game.solved());
-    EXPECT_FALSE(game.timerEnabled());
-    EXPECT_TRUE(game.windowEnabled());
+    EXPECT_EQ(game.phase(), Phase::idle);
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo");
+    EXPECT_FALSE(game.isRunning());
+    EXPECT_FALSE(game.canSubmit());
+    EXPECT_FALSE(game.mustConfirmGiveUp());
+    EXPECT_FALSE(game.isSolved());
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_TRUE(game.history().empty());
+    EXPECT_EQ(game.selectedHistoryLine(), -1);
+    EXPECT_FALSE(game.secret().has_value());
     EXPECT_EQ(draws.reseeds(), 0);
-    EXPECT_EQ(snapshot(game.board()), snapshot(idle));
 
-    EXPECT_FALSE(game.clear());
-    EXPECT_FALSE(game.drop(slot1, 7));
-    game.mouseDownOnTile(3, true);
-    EXPECT_FALSE(game.submit());
-    EXPECT_FALSE(game.timerTick());
-    EXPECT_EQ(snapshot(game.board()), snapshot(idle));
+    for (const PlayersMove& m : everyMove()) {
+        if (std::string(m.name) == "Start")
+            continue;
+        const GameView before(game);
+        EXPECT_FALSE(m.move(game)) << m.name;
+        EXPECT_TRUE(GameView(game) == before) << m.name;
+    }
+    EXPECT_FALSE(game.acknowledge());
+    EXPECT_FALSE(game.tick());
     EXPECT_EQ(draws.used(), 0u);
 }
 
 // A game against the secret 1234.
 class GameOn1234 : public ::testing::Test {
 protected:
-    void SetUp() override { game.start(); }
+    void SetUp() override { ASSERT_TRUE(game.start()); }
+
+    void scoreAndAcknowledge(const std::string& guess) {
+        ASSERT_TRUE(enter(game, guess));
+        ASSERT_TRUE(game.submit());
+        ASSERT_TRUE(game.acknowledge());
+    }
 
     ScriptedDraws draws{1, 2, 3, 4};
     Game game{draws};
@@ -80,47 +151,33 @@ protected:
 
 TEST_F(GameOn1234, StartDrawsASecretAndOpensTheFirstTry) {
     EXPECT_EQ(draws.reseeds(), 1);
-    EXPECT_EQ(game.lstDmyAns().text(), "1234");
-    EXPECT_EQ(game.caption(), "Kadrelo - 1st Try");
-    EXPECT_TRUE(game.clearEnabled());
-    EXPECT_FALSE(game.okEnabled());
-    EXPECT_TRUE(game.lstHB().empty());
-    EXPECT_EQ(game.lstHBIndex(), -1);
-    EXPECT_EQ(game.ansLabel(), "");
-    EXPECT_EQ(game.intTryCount(), 0);
-    EXPECT_TRUE(game.giveUpCondition());
-    EXPECT_FALSE(game.solved());
-    for (int digit = 0; digit < Board::tileCount; ++digit) {
-        EXPECT_EQ(game.board().tile(digit).dragMode, DragMode::dmAutomatic);
-        EXPECT_EQ(game.board().tile(digit).fontColor, clBlue);
-    }
-    EXPECT_TRUE(game.drop(slot1, 7));
-}
-
-TEST_F(GameOn1234, RightPressMarksATileOnlyDuringAGame) {
-    game.mouseDownOnTile(3, false);
-    EXPECT_EQ(game.board().tile(3).color, clYellow);
-    game.mouseDownOnTile(3, true);
-    EXPECT_EQ(game.board().tile(3).color, clFuchsia);
-
-    ScriptedDraws idleDraws;
-    Game idle(idleDraws);
-    idle.mouseDownOnTile(3, true);
-    EXPECT_EQ(idle.board().tile(3).color, clYellow);
+    EXPECT_EQ(game.secret()->text(), "1234");
+    EXPECT_EQ(game.phase(), Phase::composing);
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 1st Try");
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_FALSE(game.canSubmit());
+    EXPECT_TRUE(game.history().empty());
+    EXPECT_EQ(game.selectedHistoryLine(), -1);
+    EXPECT_EQ(texts::resultDialogText(game), texts::ResultDialogText{});
+    EXPECT_EQ(game.triesTaken(), 0);
+    EXPECT_TRUE(game.mustConfirmGiveUp());
+    EXPECT_FALSE(game.isSolved());
+    EXPECT_TRUE(game.placeTile(7, 0));
 }
 
 TEST_F(GameOn1234, SubmitNeedsEverySlotFilled) {
     ASSERT_TRUE(enter(game, "567"));
+    EXPECT_FALSE(game.canSubmit());
     EXPECT_FALSE(game.submit());
-    EXPECT_EQ(game.strLastHB(), "");
-    EXPECT_EQ(game.ansLabel(), "");
-    EXPECT_EQ(game.lstHBIndex(), -1);
+    EXPECT_FALSE(game.lastResult().has_value());
+    EXPECT_EQ(game.announcement(), Announcement::none);
+    EXPECT_FALSE(game.acknowledge());
 }
 
 struct SubmitCase {
     std::string guess;
     std::string code;
-    std::string caption;
+    std::string verdict;
     std::string label;
 };
 
@@ -130,16 +187,18 @@ void PrintTo(const SubmitCase& c, std::ostream* os) {
 
 class Submit : public GameOn1234, public ::testing::WithParamInterface<SubmitCase> {};
 
-TEST_P(Submit, FillsTheResultDialog) {
+TEST_P(Submit, AnnouncesTheResult) {
     const SubmitCase& c = GetParam();
     ASSERT_TRUE(enter(game, c.guess));
     ASSERT_TRUE(game.submit());
-    EXPECT_EQ(game.strLastHB(), c.code);
-    EXPECT_EQ(game.ansCaption(), c.caption);
-    EXPECT_EQ(game.ansLabel(), c.label);
-    EXPECT_EQ(game.lstHBIndex(), -1);
-    EXPECT_EQ(game.solved(), c.code == "4H0B");
-    EXPECT_EQ(game.giveUpCondition(), c.code != "4H0B");
+    EXPECT_EQ(game.lastResult()->text(), c.code);
+    EXPECT_EQ(texts::resultDialogText(game), (texts::ResultDialogText{c.verdict, c.label}));
+    EXPECT_EQ(game.selectedHistoryLine(), -1);
+    // A cracked code is solved from the moment it is scored.
+    EXPECT_EQ(game.isSolved(), c.code == "4H0B");
+    EXPECT_EQ(game.mustConfirmGiveUp(), c.code != "4H0B");
+    // The title names the try being made until the result is acknowledged.
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 1st Try");
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, Submit,
@@ -161,12 +220,15 @@ TEST_F(GameOn1234, EachAcknowledgedGuessAddsALineAndMovesTheTitle) {
         ASSERT_TRUE(enter(game, guesses[i]));
         ASSERT_TRUE(game.submit());
         // Scoring selects the last line so far; the new line is added on acknowledgement.
-        EXPECT_EQ(game.lstHBIndex(), static_cast<int>(i) - 1);
-        game.acknowledge();
-        EXPECT_EQ(game.lstHB(), std::vector<std::string>(lines.begin(), lines.begin() + i + 1));
-        EXPECT_EQ(game.lstHBIndex(), static_cast<int>(i));
-        EXPECT_EQ(game.intTryCount(), static_cast<int>(i) + 1);
-        EXPECT_EQ(game.caption(), titles[i]);
+        EXPECT_EQ(game.selectedHistoryLine(), static_cast<int>(i) - 1);
+        ASSERT_TRUE(game.acknowledge());
+        EXPECT_EQ(historyLines(game),
+                  std::vector<std::string>(lines.begin(), lines.begin() + i + 1));
+        EXPECT_EQ(game.selectedHistoryLine(), static_cast<int>(i));
+        EXPECT_EQ(game.triesTaken(), static_cast<int>(i) + 1);
+        EXPECT_EQ(texts::windowTitle(game), titles[i]);
+        // A result is acknowledged once.
+        EXPECT_FALSE(game.acknowledge());
     }
 }
 
@@ -174,204 +236,168 @@ TEST_F(GameOn1234, SameGuessTwiceCountsTwice) {
     ASSERT_TRUE(enter(game, "5678"));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(game.submit());
-        game.acknowledge();
+        ASSERT_TRUE(game.acknowledge());
     }
-    EXPECT_EQ(game.lstHB(), (std::vector<std::string>{"  5678  -->  0H0B", "  5678  -->  0H0B"}));
-    EXPECT_EQ(game.intTryCount(), 2);
-    EXPECT_EQ(game.caption(), "Kadrelo - 3rd Try");
+    EXPECT_EQ(historyLines(game),
+              (std::vector<std::string>{"  5678  -->  0H0B", "  5678  -->  0H0B"}));
+    EXPECT_EQ(game.triesTaken(), 2);
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 3rd Try");
 }
 
 TEST_F(GameOn1234, GivingUpRevealsTheSecretAndLogsTheSlotsAsTheyAre) {
-    ASSERT_TRUE(enter(game, "5678"));
-    ASSERT_TRUE(game.submit());
-    game.acknowledge();
+    scoreAndAcknowledge("5678");
     ASSERT_TRUE(enter(game, "9"));
 
-    ASSERT_TRUE(game.giveUpCondition());
-    game.prepareReveal();
-    EXPECT_EQ(game.ansCaption(), "あなたの負け！");
-    EXPECT_EQ(game.ansLabel(), "正解は 1234 でした。");
-    game.acknowledge();
+    ASSERT_TRUE(game.mustConfirmGiveUp());
+    ASSERT_TRUE(game.revealSecret());
+    EXPECT_EQ(texts::resultDialogText(game),
+              (texts::ResultDialogText{"あなたの負け！", "正解は 1234 でした。"}));
+    ASSERT_TRUE(game.acknowledge());
 
-    // The line carries the slots' captions and the code of the last scored guess.
-    EXPECT_EQ(game.lstHB(), (std::vector<std::string>{"  5678  -->  0H0B", "  9  -->  0H0B"}));
-    EXPECT_EQ(game.lstHBIndex(), 1);
-    EXPECT_EQ(game.intTryCount(), 2);
-    EXPECT_FALSE(game.timerEnabled());
+    // The line carries the slots' digits and the code of the last scored guess.
+    EXPECT_EQ(historyLines(game),
+              (std::vector<std::string>{"  5678  -->  0H0B", "  9  -->  0H0B"}));
+    EXPECT_EQ(game.selectedHistoryLine(), 1);
+    EXPECT_EQ(game.triesTaken(), 2);
+    EXPECT_FALSE(game.isLocked());
 }
 
-TEST_F(GameOn1234, WinDecoratesTheBoardAndStartsTheCelebration) {
-    ASSERT_TRUE(enter(game, "5678"));
-    ASSERT_TRUE(game.submit());
-    game.acknowledge();
+// The last result outlives its game: a give-up before the first guess of a new game writes it.
+TEST_F(GameOn1234, GivingUpBeforeAnyGuessOfTheRunLeavesTheCodeOut) {
+    ASSERT_TRUE(enter(game, "70"));
+    ASSERT_TRUE(game.revealSecret());
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_EQ(historyLines(game), std::vector<std::string>{"  70  -->  "});
+
+    scoreAndAcknowledge("5678");
+    draws.append({9, 8, 7, 6});
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.revealSecret());
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_EQ(historyLines(game), std::vector<std::string>{"    -->  0H0B"});
+}
+
+TEST_F(GameOn1234, AWinStartsTheCelebrationAndLocksTheWindow) {
+    scoreAndAcknowledge("5678");
     ASSERT_TRUE(enter(game, "1234"));
     ASSERT_TRUE(game.submit());
-    EXPECT_FALSE(game.giveUpCondition());
-    game.acknowledge();
+    EXPECT_EQ(game.phase(), Phase::cracked);
+    EXPECT_FALSE(game.mustConfirmGiveUp());
+    EXPECT_FALSE(game.isLocked());
+    ASSERT_TRUE(game.acknowledge());
 
-    EXPECT_EQ(game.lstHB().back(), "  1234  -->  4H0B");
-    EXPECT_EQ(game.lstHBIndex(), 1);
-    EXPECT_EQ(game.intTryCount(), 2);
+    EXPECT_EQ(historyLines(game).back(), "  1234  -->  4H0B");
+    EXPECT_EQ(game.selectedHistoryLine(), 1);
+    EXPECT_EQ(game.triesTaken(), 2);
     // The title still names the try that cracked the code.
-    EXPECT_EQ(game.caption(), "Kadrelo - 2nd Try");
-    EXPECT_TRUE(game.timerEnabled());
-    EXPECT_FALSE(game.windowEnabled());
-    EXPECT_TRUE(game.solved());
-    EXPECT_FALSE(game.giveUpCondition());
-    EXPECT_EQ(snapshot(game.board()), decoratedWith("1234"));
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 2nd Try");
+    EXPECT_EQ(game.phase(), Phase::celebrating);
+    EXPECT_TRUE(game.isLocked());
+    EXPECT_TRUE(game.isSolved());
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_FALSE(game.mustConfirmGiveUp());
+    EXPECT_EQ(game.board().guessText(), "1234");
 }
 
-// A game won and acknowledged: the celebration's timer runs.
+// A game won and acknowledged: the celebration runs.
 class Celebration : public GameOn1234 {
 protected:
     void SetUp() override {
         GameOn1234::SetUp();
-        ASSERT_TRUE(enter(game, "1234"));
-        ASSERT_TRUE(game.submit());
-        game.acknowledge();
-        ASSERT_TRUE(game.timerEnabled());
+        scoreAndAcknowledge("1234");
+        ASSERT_EQ(game.phase(), Phase::celebrating);
     }
 };
 
-TEST_F(Celebration, TwentyTicksThenThePlayAgainQuestion) {
-    const auto decorated = snapshot(game.board());
-    for (int tick = 1; tick < Game::blinkTicks; ++tick) {
-        SCOPED_TRACE(tick);
-        ASSERT_FALSE(game.timerTick());
-        EXPECT_FALSE(game.windowEnabled());
-        EXPECT_TRUE(game.timerEnabled());
-        EXPECT_EQ(game.intBlinkCount(), tick);
-        EXPECT_EQ(snapshot(game.board()) == decorated, tick % 2 == 0);
+TEST_F(Celebration, TwentyBlinksThenThePlayAgainQuestion) {
+    // Twenty blinks of 200 ms: four seconds, as the game was designed.
+    for (int tick = 1; tick < 20; ++tick) {
+        ASSERT_FALSE(game.tick()) << tick;
+        EXPECT_TRUE(game.isLocked());
+        EXPECT_EQ(game.celebrationTick(), tick);
     }
-    EXPECT_TRUE(game.timerTick());
-    EXPECT_FALSE(game.timerEnabled());
-    EXPECT_TRUE(game.windowEnabled());
-    EXPECT_EQ(game.intBlinkCount(), 0);
-    EXPECT_EQ(snapshot(game.board()), decorated);
+    EXPECT_TRUE(game.tick());
+    EXPECT_EQ(game.phase(), Phase::celebrated);
+    EXPECT_FALSE(game.isLocked());
+    EXPECT_TRUE(game.isSolved());
+    EXPECT_EQ(game.celebrationTick(), 0);
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 1st Try");
 
-    // The timer is off: a late tick does nothing.
-    EXPECT_FALSE(game.timerTick());
-    EXPECT_EQ(snapshot(game.board()), decorated);
-    EXPECT_EQ(game.intBlinkCount(), 0);
+    // The celebration is over: a late tick does nothing.
+    const GameView after(game);
+    EXPECT_FALSE(game.tick());
+    EXPECT_TRUE(GameView(game) == after);
 }
-
-// Everything a player could see of a game, taken at once.
-struct GameView {
-    fakes::BoardSnapshot board;
-    std::string caption, ansCaption, ansLabel, secret, lastCode;
-    std::vector<std::string> history;
-    int selected = 0, tries = 0, blinks = 0;
-    bool timer = false, window = false;
-
-    explicit GameView(const Game& game)
-        : board(snapshot(game.board())), caption(game.caption()), ansCaption(game.ansCaption()),
-          ansLabel(game.ansLabel()), secret(game.lstDmyAns().text()), lastCode(game.strLastHB()),
-          history(game.lstHB()), selected(game.lstHBIndex()), tries(game.intTryCount()),
-          blinks(game.intBlinkCount()), timer(game.timerEnabled()), window(game.windowEnabled()) {}
-    bool operator==(const GameView&) const = default;
-};
 
 // From the win decoration to the play-again question the window takes no input: whatever the
 // player tries in that time, in the moment before the first blink too, changes nothing.
 TEST_F(Celebration, NoPlayerInputIsTakenFromTheDecorationToTheQuestion) {
-    struct Attempt {
-        const char* name;
-        std::function<bool(Game&)> act; // returns whether the game says it acted
-    };
-    const std::vector<Attempt> attempts{
-        {"Start",
-         [](Game& g) {
-             return g.start();
-         }},
-        {"OK",
-         [](Game& g) {
-             return g.submit();
-         }},
-        {"Clear",
-         [](Game& g) {
-             return g.clear();
-         }},
-        {"drop of a tile",
-         [](Game& g) {
-             return g.drop(slot1, 9);
-         }},
-        {"drop of a slot",
-         [](Game& g) {
-             return g.drop(slot1 + 1, slot1);
-         }},
-        {"digit key",
-         [](Game& g) {
-             return g.typeDigit(9);
-         }},
-        {"Backspace",
-         [](Game& g) {
-             return g.eraseLastDigit();
-         }},
-        {"right press",
-         [](Game& g) {
-             g.mouseDownOnTile(3, true);
-             return false;
-         }},
-    };
     draws.append({9, 8, 7, 6});
-    EXPECT_FALSE(game.windowEnabled()) << "the window still takes input before the first tick";
-    for (int tick = 0; tick < Game::blinkTicks; ++tick) {
-        for (const Attempt& attempt : attempts) {
-            SCOPED_TRACE(std::string(attempt.name) + " after " + std::to_string(tick) + " ticks");
+    for (int tick = 0; tick < 20; ++tick) {
+        for (const PlayersMove& m : everyMove()) {
+            SCOPED_TRACE(std::string(m.name) + " after " + std::to_string(tick) + " ticks");
             const GameView before(game);
-            EXPECT_FALSE(attempt.act(game));
+            EXPECT_FALSE(m.move(game));
             EXPECT_TRUE(GameView(game) == before);
         }
-        game.timerTick();
+        EXPECT_FALSE(game.acknowledge());
+        game.tick();
     }
     // The question is due: the window takes input again, and the answer Yes starts a game.
-    EXPECT_TRUE(game.windowEnabled());
+    EXPECT_FALSE(game.isLocked());
     EXPECT_EQ(draws.reseeds(), 1);
     EXPECT_TRUE(game.start());
-    EXPECT_EQ(game.lstDmyAns().text(), "9876");
-    EXPECT_EQ(game.caption(), "Kadrelo - 1st Try");
+    EXPECT_EQ(game.secret()->text(), "9876");
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 1st Try");
+}
+
+// The answer No: an idle board; the result dialog still says what it said.
+TEST_F(Celebration, NoToPlayingAgainLeavesAnIdleBoard) {
+    while (!game.tick()) {
+    }
+    game.resetToIdle();
+    EXPECT_EQ(game.phase(), Phase::idle);
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo");
+    EXPECT_TRUE(game.history().empty());
+    EXPECT_EQ(game.board().guessText(), "");
+    EXPECT_EQ(texts::resultDialogText(game), (texts::ResultDialogText{"お見事！", "正解"}));
+    EXPECT_EQ(game.secret()->text(), "1234");
+    // Start then begins a new game without a question.
+    EXPECT_FALSE(game.mustConfirmGiveUp());
 }
 
 TEST_F(GameOn1234, StartAgainBeginsAFreshGame) {
-    ASSERT_TRUE(enter(game, "5678"));
-    ASSERT_TRUE(game.submit());
-    game.acknowledge();
-    game.mouseDownOnTile(2, true);
-    game.mouseDownOnTile(9, true);
-    game.mouseDownOnTile(9, true);
+    scoreAndAcknowledge("5678");
+    ASSERT_TRUE(game.markTile(2));
+    ASSERT_TRUE(game.markTile(9));
+    ASSERT_TRUE(game.markTile(9));
     ASSERT_TRUE(enter(game, "987"));
 
     draws.append({0, 5, 9, 2});
-    game.start();
+    ASSERT_TRUE(game.start());
 
     EXPECT_EQ(draws.reseeds(), 2);
-    EXPECT_EQ(game.lstDmyAns().text(), "0592");
-    EXPECT_TRUE(game.lstHB().empty());
-    EXPECT_EQ(game.lstHBIndex(), -1);
-    EXPECT_EQ(game.intTryCount(), 0);
-    EXPECT_EQ(game.ansLabel(), "");
-    EXPECT_EQ(game.caption(), "Kadrelo - 1st Try");
-    EXPECT_FALSE(game.okEnabled());
+    EXPECT_EQ(game.secret()->text(), "0592");
+    EXPECT_TRUE(game.history().empty());
+    EXPECT_EQ(game.selectedHistoryLine(), -1);
+    EXPECT_EQ(game.triesTaken(), 0);
+    EXPECT_EQ(texts::resultDialogText(game), texts::ResultDialogText{});
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 1st Try");
+    EXPECT_FALSE(game.canSubmit());
     EXPECT_EQ(game.board().guessText(), "");
-    for (int digit = 0; digit < Board::tileCount; ++digit) {
-        const PanelState& tile = game.board().tile(digit);
-        SCOPED_TRACE(digit);
-        EXPECT_EQ(tile.color, clYellow);
-        EXPECT_EQ(tile.fontColor, clBlue);
-        EXPECT_EQ(tile.fontSize, 18);
-        EXPECT_EQ(tile.dragMode, DragMode::dmAutomatic);
-    }
+    for (int digit = 0; digit < Board::tileCount; ++digit)
+        EXPECT_EQ(game.board().mark(digit), Mark::none) << digit;
 }
 
 // A whole game against 5807, cracked on the third try.
 TEST(GamePlayed, CrackedOnTheThirdTry) {
     ScriptedDraws draws{5, 8, 0, 7};
     Game game(draws);
-    game.start();
-    ASSERT_EQ(game.lstDmyAns().text(), "5807");
+    ASSERT_TRUE(game.start());
+    ASSERT_EQ(game.secret()->text(), "5807");
 
     struct Try {
-        std::string guess, code, caption, titleAfter;
+        std::string guess, code, verdict, titleAfter;
     };
     const std::vector<Try> tries{
         {"1234", "0H0B", "残念！", "Kadrelo - 2nd Try"},
@@ -381,25 +407,25 @@ TEST(GamePlayed, CrackedOnTheThirdTry) {
     for (const Try& t : tries) {
         SCOPED_TRACE(t.guess);
         ASSERT_TRUE(enter(game, t.guess));
-        ASSERT_TRUE(game.okEnabled());
+        ASSERT_TRUE(game.canSubmit());
         ASSERT_TRUE(game.submit());
-        EXPECT_EQ(game.strLastHB(), t.code);
-        EXPECT_EQ(game.ansCaption(), t.caption);
-        game.acknowledge();
-        EXPECT_EQ(game.caption(), t.titleAfter);
+        EXPECT_EQ(game.lastResult()->text(), t.code);
+        EXPECT_EQ(texts::resultDialogText(game).verdict, t.verdict);
+        ASSERT_TRUE(game.acknowledge());
+        EXPECT_EQ(texts::windowTitle(game), t.titleAfter);
     }
-    EXPECT_EQ(game.lstHB(), (std::vector<std::string>{"  1234  -->  0H0B", "  5870  -->  2H2B",
-                                                      "  5807  -->  4H0B"}));
-    EXPECT_EQ(game.intTryCount(), 3);
-    EXPECT_EQ(game.ansLabel(), "正解");
-    EXPECT_EQ(snapshot(game.board()), decoratedWith("5807"));
+    EXPECT_EQ(
+        historyLines(game),
+        (std::vector<std::string>{"  1234  -->  0H0B", "  5870  -->  2H2B", "  5807  -->  4H0B"}));
+    EXPECT_EQ(game.triesTaken(), 3);
+    EXPECT_EQ(texts::resultDialogText(game).label, "正解");
 
     int ticks = 1;
-    while (!game.timerTick())
+    while (!game.tick())
         ASSERT_LT(++ticks, 100);
-    EXPECT_EQ(ticks, Game::blinkTicks);
-    EXPECT_EQ(game.caption(), "Kadrelo - 3rd Try");
-    EXPECT_FALSE(game.giveUpCondition());
+    EXPECT_EQ(ticks, 20);
+    EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 3rd Try");
+    EXPECT_FALSE(game.mustConfirmGiveUp());
     EXPECT_EQ(draws.reseeds(), 1);
     EXPECT_EQ(draws.left(), 0u);
 }

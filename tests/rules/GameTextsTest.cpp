@@ -1,5 +1,7 @@
 #include "rules/GameTexts.h"
 
+#include "tests/fakes/ScriptedDraws.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -43,14 +45,24 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{"3H1B", std::nullopt}, VerdictCase{"0h0b", std::nullopt},
                       VerdictCase{"0H0", std::nullopt}, VerdictCase{"0H0B ", std::nullopt}));
 
+// The cracked code is praised, and it is the one result the table does not hold.
+TEST(Verdict, ACrackedCodeIsPraised) {
+    EXPECT_EQ(texts::verdictFor(ResultCode{4, 0}), "お見事！");
+    EXPECT_EQ(texts::verdictFor(ResultCode{2, 1}), "もう少し！");
+    EXPECT_EQ(texts::verdictFor(ResultCode{3, 1}), std::nullopt);
+}
+
 TEST(RevealLabel, NamesTheSecretWithItsLeadingZero) {
-    EXPECT_EQ(texts::revealLabel("0123"), "正解は 0123 でした。");
-    EXPECT_EQ(texts::revealLabel("5807"), "正解は 5807 でした。");
+    EXPECT_EQ(texts::revealLabel(SecretCode({0, 1, 2, 3})), "正解は 0123 でした。");
+    EXPECT_EQ(texts::revealLabel(SecretCode({5, 8, 0, 7})), "正解は 5807 でした。");
 }
 
 TEST(HistoryLine, IndentsGuessAndArrow) {
-    EXPECT_EQ(texts::historyLine("1234", "0H2B"), "  1234  -->  0H2B");
-    EXPECT_EQ(texts::historyLine("0592", "4H0B"), "  0592  -->  4H0B");
+    EXPECT_EQ(texts::historyLine({"1234", ResultCode{0, 2}}), "  1234  -->  0H2B");
+    EXPECT_EQ(texts::historyLine({"0592", ResultCode{4, 0}}), "  0592  -->  4H0B");
+    // A give-up logs the slots as they are, and no code before the first scored guess.
+    EXPECT_EQ(texts::historyLine({"9", ResultCode{1, 1}}), "  9  -->  1H1B");
+    EXPECT_EQ(texts::historyLine({"", std::nullopt}), "    -->  ");
 }
 
 class TryTitle : public ::testing::TestWithParam<std::pair<int, std::string>> {};
@@ -72,6 +84,41 @@ INSTANTIATE_TEST_SUITE_P(Numbers, TryTitle,
                                            std::pair{22, std::string("Kadrelo - 22th Try")},
                                            std::pair{23, std::string("Kadrelo - 23th Try")},
                                            std::pair{101, std::string("Kadrelo - 101th Try")}));
+
+// What assistive technology reads for the tiles and slots as a game goes on.
+TEST(Descriptions, SayWhatEachTileAndSlotHolds) {
+    fakes::ScriptedDraws draws{1, 2, 3, 4};
+    Game game(draws);
+    EXPECT_EQ(texts::tileDescription(game, 5), "タイル 5（使用不可）");
+    EXPECT_EQ(texts::slotDescription(game, 0), "解答欄 1（空）");
+
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.typeDigit(5));
+    ASSERT_TRUE(game.markTile(3));
+    ASSERT_TRUE(game.markTile(7));
+    ASSERT_TRUE(game.markTile(7));
+    ASSERT_TRUE(game.markTile(5));
+    const std::pair<int, const char*> tiles[] = {
+        {0, "タイル 0（使用可）"},
+        {3, "タイル 3（使用可、マーク 赤紫）"},
+        {7, "タイル 7（使用可、マーク 黒）"},
+        {5, "タイル 5（配置済み、マーク 赤紫）"},
+    };
+    for (const auto& [digit, text] : tiles)
+        EXPECT_EQ(texts::tileDescription(game, digit), text);
+    EXPECT_EQ(texts::slotDescription(game, 0), "解答欄 1（5）");
+    EXPECT_EQ(texts::slotDescription(game, 3), "解答欄 4（空）");
+
+    // The cracked code: its tiles are placed, the others cannot be used; marks are not said.
+    ASSERT_TRUE(game.clear());
+    for (int digit : {1, 2, 3, 4})
+        ASSERT_TRUE(game.typeDigit(digit));
+    ASSERT_TRUE(game.submit());
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_EQ(texts::tileDescription(game, 3), "タイル 3（配置済み）");
+    EXPECT_EQ(texts::tileDescription(game, 7), "タイル 7（使用不可）");
+    EXPECT_EQ(texts::slotDescription(game, 3), "解答欄 4（4）");
+}
 
 } // namespace
 } // namespace kadrelo

@@ -127,7 +127,7 @@ TEST(ScoreAllPairs, EverySecretSplitsTheGuessesTheSameWay) {
     EXPECT_EQ(seen, fourteen);
     // Every result but the solved one has its verdict.
     for (const std::string& code : seen) {
-        if (code == texts::solvedCode)
+        if (code == "4H0B")
             EXPECT_FALSE(texts::verdictFor(code).has_value());
         else
             EXPECT_TRUE(texts::verdictFor(code).has_value()) << code;
