@@ -24,7 +24,7 @@ TEST_F(BoardDragTest, TileOnAnEmptySlotIsPlacedAndUsedUp) {
 
     EXPECT_EQ(slot(1)->caption(), u8("7"));
     EXPECT_EQ(lookOf(tile(7)), (PanelLook{u8("7"), yellow, grey, 14, false}));
-    EXPECT_FALSE(frmMain->cmdOk->isEnabled());
+    EXPECT_FALSE(cmdOk()->isEnabled());
 
     // A used tile cannot be dragged again.
     dragAndDrop(tile(7), slot(2));
@@ -49,7 +49,7 @@ TEST_F(BoardDragTest, SlotOnAnEmptySlotMovesTheDigit) {
     EXPECT_EQ(slot(1)->caption(), QString());
     EXPECT_EQ(slot(4)->caption(), u8("7"));
     EXPECT_TRUE(slot(1)->dragMode() == toolkit::Panel::DragMode::Automatic);
-    EXPECT_FALSE(frmMain->cmdOk->isEnabled());
+    EXPECT_FALSE(cmdOk()->isEnabled());
     EXPECT_FALSE(tile(7)->dragMode() == toolkit::Panel::DragMode::Automatic);
 }
 
@@ -64,18 +64,18 @@ TEST_F(BoardDragTest, SlotDroppedBackOnItselfChangesNothing) {
 
 TEST_F(BoardDragTest, FourthDigitEnablesOkAndAnExchangeKeepsIt) {
     place("5678");
-    EXPECT_TRUE(frmMain->cmdOk->isEnabled());
+    EXPECT_TRUE(cmdOk()->isEnabled());
 
     dragAndDrop(slot(1), slot(4));
 
     EXPECT_EQ(slot(1)->caption(), u8("8"));
     EXPECT_EQ(slot(4)->caption(), u8("5"));
-    EXPECT_TRUE(frmMain->cmdOk->isEnabled());
+    EXPECT_TRUE(cmdOk()->isEnabled());
 }
 
 TEST_F(BoardDragTest, ClearEmptiesTheSlotsAndFreesEveryTile) {
     place("5678");
-    QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+    QTest::mouseClick(cmdClear(), Qt::LeftButton);
 
     const WindowLook look = lookOf(*frmMain);
     for (const PanelLook& answer : look.answers)
@@ -131,11 +131,11 @@ TEST_P(DeadDropTest, SlotDropChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, DeadDropTest,
     ::testing::Values(DeadDrop{"UsableTile",
-                               [](forms::TfrmMain& w) { return w.pnl[5]; },
+                               [](forms::TfrmMain& w) { return tileOf(w, 5); },
                                {-1, -1},
                                Qt::DragMoveCursor},
                       DeadDrop{"UsedTile",
-                               [](forms::TfrmMain& w) { return w.pnl[4]; },
+                               [](forms::TfrmMain& w) { return tileOf(w, 4); },
                                {-1, -1},
                                Qt::DragMoveCursor},
                       // Between the two rows of tiles.
@@ -144,15 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {100, 88},
                                Qt::DragMoveCursor},
                       DeadDrop{"StartButton",
-                               [](forms::TfrmMain& w) { return w.cmdStart; },
+                               [](forms::TfrmMain& w) { return buttonOf(w, "cmdStart"); },
                                {-1, -1},
                                Qt::ForbiddenCursor},
                       DeadDrop{"ClearButton",
-                               [](forms::TfrmMain& w) { return w.cmdClear; },
+                               [](forms::TfrmMain& w) { return buttonOf(w, "cmdClear"); },
                                {-1, -1},
                                Qt::ForbiddenCursor},
                       DeadDrop{"HistoryList",
-                               [](forms::TfrmMain& w) { return w.lstHB; },
+                               [](forms::TfrmMain& w) { return listOf(w); },
                                {-1, -1},
                                Qt::ForbiddenCursor},
                       DeadDrop{"MenuBar",
@@ -165,7 +165,7 @@ TEST_F(BoardDragTest, CursorFollowsTheDragFromPanelToButtonAndBack) {
     PanelDrag drag(tile(6));
     drag.moveTo(slot(1));
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
-    drag.moveTo(frmMain->cmdOk);
+    drag.moveTo(cmdOk());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     drag.dropOn(slot(2));
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -18,31 +19,69 @@ protected:
     void playSomeOf(const std::vector<std::int32_t>& secretDraws) {
         for (std::int32_t draw : secretDraws)
             draws.append({draw});
-        QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+        QTest::mouseClick(cmdStart(), Qt::LeftButton);
         place("5678");
         submit();
-        QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+        QTest::mouseClick(cmdClear(), Qt::LeftButton);
         dragAndDrop(tile(9), slot(2));
         QTest::mouseClick(tile(3), Qt::RightButton);
     }
 };
 
-TEST_F(GiveUpTest, NoToTheQuestionOnStartKeepsTheGame) {
+// The ways of leaving a game in play; each asks first, and No keeps everything as it was.
+struct Leaving {
+    const char* name;
+    std::function<void(forms::TfrmMain&)> leave;
+};
+
+void PrintTo(const Leaving& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoKeepsTheGame : public GiveUpTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(NoKeepsTheGame, BoardHistoryTitleAndSecretStayAsTheyWere) {
     playSomeOf({1, 2, 3, 4});
     const WindowLook before = lookOf(*frmMain);
 
     modals.expect(ModalAnswerer::question(askEndGame, QMessageBox::No));
-    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+    GetParam().leave(*frmMain);
     ASSERT_TRUE(modals.allAnswered());
 
+    EXPECT_TRUE(frmMain->isVisible());
     EXPECT_EQ(lookOf(*frmMain), before);
+    EXPECT_EQ(frmMain->game().secret()->text(), "1234");
     EXPECT_EQ(draws.used(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NoKeepsTheGame,
+    ::testing::Values(Leaving{"StartButton",
+                              [](forms::TfrmMain& w) {
+                                  QTest::mouseClick(buttonOf(w, "cmdStart"), Qt::LeftButton);
+                              }},
+                      // A shortcut needs the window active, which a window manager makes it again
+                      // once the result dialog has gone.
+                      Leaving{"F2",
+                              [](forms::TfrmMain& w) {
+                                  w.activateWindow();
+                                  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                                  keyClick(&w, Qt::Key_F2);
+                              }},
+                      Leaving{"CloseBox",
+                              [](forms::TfrmMain& w) {
+                                  EXPECT_FALSE(w.close());
+                              }},
+                      Leaving{"ExitMenu",
+                              [](forms::TfrmMain& w) {
+                                  actionOf(w, "mnuExit")->trigger();
+                              }}),
+    [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
 TEST_F(GiveUpTest, QuestionBoxIsAJapaneseYesNoQuestionWithYesAsDefault) {
     playSomeOf({1, 2, 3, 4});
     modals.expect(ModalAnswerer::question(askEndGame, QMessageBox::No));
-    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(cmdStart(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
 
     const SeenModal& question = modals.seen().back();
@@ -96,18 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Reveal{"Redrawn", {17, 27, 8, 40, 3}, "正解は 7380 でした。"}),
     [](const ::testing::TestParamInfo<Reveal>& info) { return std::string(info.param.name); });
 
-TEST_F(GiveUpTest, NoToTheQuestionOnCloseKeepsTheWindowAndTheGame) {
-    playSomeOf({1, 2, 3, 4});
-    const WindowLook before = lookOf(*frmMain);
-
-    modals.expect(ModalAnswerer::question(askEndGame, QMessageBox::No));
-    EXPECT_FALSE(frmMain->close());
-    ASSERT_TRUE(modals.allAnswered());
-
-    EXPECT_TRUE(frmMain->isVisible());
-    EXPECT_EQ(lookOf(*frmMain), before);
-}
-
 TEST_F(GiveUpTest, YesToTheQuestionOnCloseRevealsThenCloses) {
     playSomeOf({0, 5, 9, 2});
     bool openWhileRevealing = false;
@@ -129,14 +156,6 @@ TEST_F(GiveUpTest, ClosingWithoutAGameAsksNothing) {
     EXPECT_TRUE(frmMain->close());
     EXPECT_FALSE(frmMain->isVisible());
     EXPECT_TRUE(modals.seen().empty());
-}
-
-TEST_F(GiveUpTest, ExitMenuAsksLikeClosing) {
-    playSomeOf({1, 2, 3, 4});
-    modals.expect(ModalAnswerer::question(askEndGame, QMessageBox::No));
-    frmMain->mnuExit->trigger();
-    ASSERT_TRUE(modals.allAnswered());
-    EXPECT_TRUE(frmMain->isVisible());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, FirstDisplayIsAnIdleBoard) {
     EXPECT_EQ(look.title, u8("Kadrelo"));
     EXPECT_FALSE(look.okEnabled);
     EXPECT_FALSE(look.clearEnabled);
-    EXPECT_TRUE(frmMain->cmdStart->isEnabled());
+    EXPECT_TRUE(cmdStart()->isEnabled());
     EXPECT_TRUE(look.history.isEmpty());
     for (int digit = 0; digit < 10; ++digit)
         EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)], idleTile(digit)) << digit;
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartWay{"StartButton",
                  [](forms::TfrmMain& w) {
-                     QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+                     QTest::mouseClick(buttonOf(w, "cmdStart"), Qt::LeftButton);
                  }},
         StartWay{"F2",
                  [](forms::TfrmMain& w) {
@@ -95,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The history list has the focus at first; Enter goes on to the default button.
         StartWay{"EnterWithoutFocusedButton",
                  [](forms::TfrmMain& w) {
-                     ASSERT_EQ(w.focusWidget(), w.lstHB);
+                     ASSERT_EQ(w.focusWidget(), listOf(w));
                      keyClick(&w, Qt::Key_Return);
                  }},
         StartWay{"GameMenu",
                  [](forms::TfrmMain& w) {
                      keyClick(&w, Qt::Key_G, Qt::AltModifier);
-                     ASSERT_TRUE(w.mnuGame->isVisible());
-                     QTest::keyClick(w.mnuGame, Qt::Key_S);
+                     ASSERT_TRUE(menuOf(w, "mnuGame")->isVisible());
+                     QTest::keyClick(menuOf(w, "mnuGame"), Qt::Key_S);
                  }}),
     [](const ::testing::TestParamInfo<StartWay>& info) { return std::string(info.param.name); });
 

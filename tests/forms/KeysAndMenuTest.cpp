@@ -23,26 +23,26 @@ TEST_F(MainWindowTest, EscDuringAGamePressesClear) {
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ(slot(number)->caption(), QString()) << number;
     EXPECT_TRUE(tile(5)->dragMode() == toolkit::Panel::DragMode::Automatic);
-    EXPECT_FALSE(frmMain->cmdOk->isEnabled());
+    EXPECT_FALSE(cmdOk()->isEnabled());
 }
 
 TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOtherwiseStart) {
     startGame({1, 2, 3, 4});
     place("5678");
 
-    frmMain->cmdOk->setFocus();
+    cmdOk()->setFocus();
     modals.expect(ModalAnswerer::resultClickOk());
     keyClick(frmMain.get(), Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
     EXPECT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
 
-    frmMain->cmdClear->setFocus();
+    cmdClear()->setFocus();
     keyClick(frmMain.get(), Qt::Key_Return);
     EXPECT_EQ(slot(1)->caption(), QString());
     EXPECT_EQ(modals.seen().size(), 1u);
 
     // With the focus back on the history, Enter is Start, which asks about the running game.
-    frmMain->lstHB->setFocus();
+    lstHB()->setFocus();
     modals.expect(ModalAnswerer::question(u8("このゲームを終了しますか？"), QMessageBox::No));
     keyClick(frmMain.get(), Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
@@ -52,10 +52,9 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOtherwiseStart) {
 TEST_F(MainWindowTest, TabVisitsHistoryOkClearStartAndNeverAPanel) {
     startGame({1, 2, 3, 4});
     place("5678");
-    frmMain->lstHB->setFocus();
+    lstHB()->setFocus();
 
-    const std::array<const QWidget*, 4> expected{frmMain->cmdOk, frmMain->cmdClear,
-                                                 frmMain->cmdStart, frmMain->lstHB};
+    const std::array<const QWidget*, 4> expected{cmdOk(), cmdClear(), cmdStart(), lstHB()};
     for (const QWidget* next : expected) {
         keyClick(frmMain.get(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)
@@ -65,15 +64,15 @@ TEST_F(MainWindowTest, TabVisitsHistoryOkClearStartAndNeverAPanel) {
     }
 
     // A disabled OK is passed over.
-    QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
-    frmMain->lstHB->setFocus();
+    QTest::mouseClick(cmdClear(), Qt::LeftButton);
+    lstHB()->setFocus();
     keyClick(frmMain.get(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), frmMain->cmdClear);
+    EXPECT_EQ(QApplication::focusWidget(), cmdClear());
 
     // Clicking a panel leaves the focus where it was.
     QTest::mouseClick(tile(3), Qt::LeftButton);
     QTest::mouseClick(slot(1), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), frmMain->cmdClear);
+    EXPECT_EQ(QApplication::focusWidget(), cmdClear());
 }
 
 TEST_F(MainWindowTest, AboutBoxClosesOnEnterButNotOnEsc) {
@@ -83,7 +82,7 @@ TEST_F(MainWindowTest, AboutBoxClosesOnEnterButNotOnEsc) {
         seen.stillOpenAfterTry = modal->isVisible();
         keyClick(modal, Qt::Key_Return);
     }));
-    frmMain->mnuAbout->trigger();
+    actionOf(*frmMain, "mnuAbout")->trigger();
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
@@ -96,14 +95,14 @@ TEST_F(MainWindowTest, AboutBoxOpensFromTheHelpMenuByKeyboard) {
     modals.expect(ModalAnswerer::about(
         u8("Enter"), [](QWidget* modal, SeenModal&) { keyClick(modal, Qt::Key_Return); }));
     keyClick(frmMain.get(), Qt::Key_H, Qt::AltModifier);
-    ASSERT_TRUE(frmMain->mnuHelp->isVisible());
-    QTest::keyClick(frmMain->mnuHelp, Qt::Key_A);
+    ASSERT_TRUE(menuOf(*frmMain, "mnuHelp")->isVisible());
+    QTest::keyClick(menuOf(*frmMain, "mnuHelp"), Qt::Key_A);
     ASSERT_TRUE(modals.allAnswered());
     EXPECT_FALSE(fAbout->isVisible());
 }
 
 TEST_F(MainWindowTest, AboutBoxLinksToAWebAddress) {
-    const QUrl url(fAbout->lblURL->text(), QUrl::StrictMode);
+    const QUrl url(named<QLabel>(fAbout, u8("lblURL"))->text(), QUrl::StrictMode);
     EXPECT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), u8("https"));
     EXPECT_FALSE(url.host().isEmpty());

@@ -22,6 +22,35 @@ void PrintTo(const WindowLook& look, std::ostream* os) {
         << look.history.join(QStringLiteral(" | ")).toStdString() << "] row " << look.currentRow;
 }
 
+toolkit::Panel* tileOf(const forms::TfrmMain& w, int digit) {
+    return named<toolkit::Panel>(w.client(), QStringLiteral("pnl%1").arg(digit));
+}
+
+toolkit::Panel* slotOf(const forms::TfrmMain& w, int number) {
+    return named<toolkit::Panel>(w.client(), QStringLiteral("pnlAns%1").arg(number));
+}
+
+QPushButton* buttonOf(const forms::TfrmMain& w, const char* name) {
+    // The board's buttons; the result dialog, a window of its own, has a cmdOk too.
+    return named<QPushButton>(w.client(), QString::fromLatin1(name));
+}
+
+QListWidget* listOf(const forms::TfrmMain& w) {
+    return named<QListWidget>(w.client(), QStringLiteral("lstHB"));
+}
+
+QMenu* menuOf(const forms::TfrmMain& w, const char* name) {
+    return named<QMenu>(&w, QString::fromLatin1(name));
+}
+
+QAction* actionOf(const forms::TfrmMain& w, const char* name) {
+    return named<QAction>(&w, QString::fromLatin1(name));
+}
+
+QTimer* timerOf(const forms::TfrmMain& w) {
+    return named<QTimer>(&w, QStringLiteral("Timer1"));
+}
+
 PanelLook lookOf(const toolkit::Panel* panel) {
     return {panel->caption(), panel->color(), panel->fontColor(), panel->fontSize(),
             panel->dragMode() == toolkit::Panel::DragMode::Automatic};
@@ -29,22 +58,23 @@ PanelLook lookOf(const toolkit::Panel* panel) {
 
 QStringList historyOf(const forms::TfrmMain& frmMain) {
     QStringList lines;
-    for (int row = 0; row < frmMain.lstHB->count(); ++row)
-        lines << frmMain.lstHB->item(row)->text();
+    const QListWidget* list = listOf(frmMain);
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
     return lines;
 }
 
 WindowLook lookOf(const forms::TfrmMain& frmMain) {
     WindowLook look;
     for (std::size_t i = 0; i < look.tiles.size(); ++i)
-        look.tiles[i] = lookOf(frmMain.pnl[i]);
+        look.tiles[i] = lookOf(tileOf(frmMain, static_cast<int>(i)));
     for (std::size_t i = 0; i < look.answers.size(); ++i)
-        look.answers[i] = lookOf(frmMain.pnlAns[i]);
-    look.okEnabled = frmMain.cmdOk->isEnabled();
-    look.clearEnabled = frmMain.cmdClear->isEnabled();
+        look.answers[i] = lookOf(slotOf(frmMain, static_cast<int>(i) + 1));
+    look.okEnabled = buttonOf(frmMain, "cmdOk")->isEnabled();
+    look.clearEnabled = buttonOf(frmMain, "cmdClear")->isEnabled();
     look.title = frmMain.windowTitle();
     look.history = historyOf(frmMain);
-    look.currentRow = frmMain.lstHB->currentRow();
+    look.currentRow = listOf(frmMain)->currentRow();
     return look;
 }
 
@@ -70,7 +100,7 @@ void MainWindowTest::TearDown() {
 
 void MainWindowTest::startGame(std::initializer_list<std::int32_t> secretDraws) {
     draws.append(secretDraws);
-    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(cmdStart(), Qt::LeftButton);
 }
 
 void MainWindowTest::place(const char* guess) {
@@ -81,7 +111,7 @@ void MainWindowTest::place(const char* guess) {
 SeenModal MainWindowTest::submit() {
     const std::size_t before = modals.seen().size();
     modals.expect(ModalAnswerer::resultClickOk());
-    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(cmdOk(), Qt::LeftButton);
     EXPECT_TRUE(modals.allAnswered());
     if (modals.seen().size() != before + 1) {
         ADD_FAILURE() << "OK showed no result dialog";

@@ -8,8 +8,13 @@
 #include "tests/fakes/ScriptedDraws.h"
 #include "tests/support/Input.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Named.h"
 
+#include <QAction>
 #include <QColor>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +55,15 @@ struct WindowLook {
 void PrintTo(const PanelLook& look, std::ostream* os);
 void PrintTo(const WindowLook& look, std::ostream* os);
 
+// The main window's controls, found by the object names it gives them.
+toolkit::Panel* tileOf(const forms::TfrmMain& w, int digit);
+toolkit::Panel* slotOf(const forms::TfrmMain& w, int number); // pnlAns1 .. pnlAns4
+QPushButton* buttonOf(const forms::TfrmMain& w, const char* name);
+QListWidget* listOf(const forms::TfrmMain& w);
+QMenu* menuOf(const forms::TfrmMain& w, const char* name);
+QAction* actionOf(const forms::TfrmMain& w, const char* name);
+QTimer* timerOf(const forms::TfrmMain& w);
+
 PanelLook lookOf(const toolkit::Panel* panel);
 WindowLook lookOf(const forms::TfrmMain& frmMain);
 QStringList historyOf(const forms::TfrmMain& frmMain);
@@ -72,13 +86,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    toolkit::Panel* tile(int digit) const {
-        return frmMain->pnl.at(static_cast<std::size_t>(digit));
-    }
+    toolkit::Panel* tile(int digit) const { return tileOf(*frmMain, digit); }
     // pnlAns1 .. pnlAns4.
-    toolkit::Panel* slot(int number) const {
-        return frmMain->pnlAns.at(static_cast<std::size_t>(number - 1));
-    }
+    toolkit::Panel* slot(int number) const { return slotOf(*frmMain, number); }
+    QPushButton* cmdOk() const { return buttonOf(*frmMain, "cmdOk"); }
+    QPushButton* cmdClear() const { return buttonOf(*frmMain, "cmdClear"); }
+    QPushButton* cmdStart() const { return buttonOf(*frmMain, "cmdStart"); }
+    QListWidget* lstHB() const { return listOf(*frmMain); }
+    QTimer* timer1() const { return timerOf(*frmMain); }
     QString title() const { return frmMain->windowTitle(); }
 
     // Scripts the next secret's draws and presses Start while no unsolved game runs.

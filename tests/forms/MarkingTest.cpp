@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, ClearKeepsMarksAndStartRemovesThem) {
     rightClick(tile(9));
     dragAndDrop(tile(5), slot(1));
 
-    QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+    QTest::mouseClick(cmdClear(), Qt::LeftButton);
     EXPECT_EQ(lookOf(tile(5)), (PanelLook{u8("5"), fuchsia, blue, 18, true}));
     EXPECT_EQ(tile(9)->color(), black);
 

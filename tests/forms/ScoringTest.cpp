@@ -38,20 +38,20 @@ TEST_F(ScoringTest, EachGuessShowsItsVerdictThenJoinsTheHistory) {
     QStringList history;
     for (const GuessCase& c : cases) {
         SCOPED_TRACE(c.guess);
-        QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+        QTest::mouseClick(cmdClear(), Qt::LeftButton);
         place(c.guess);
         // While the dialog is up, the guess is not in the history yet.
         int linesWhileOpen = -1;
         QString titleWhileOpen;
         modals.expect(
             ModalAnswerer::result(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
-                linesWhileOpen = frmMain->lstHB->count();
+                linesWhileOpen = lstHB()->count();
                 titleWhileOpen = frmMain->windowTitle();
                 QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")),
                                   Qt::LeftButton);
             }));
         const QString titleBefore = title();
-        QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+        QTest::mouseClick(cmdOk(), Qt::LeftButton);
         ASSERT_TRUE(modals.allAnswered());
 
         const SeenModal& seen = modals.seen().back();
@@ -61,9 +61,9 @@ TEST_F(ScoringTest, EachGuessShowsItsVerdictThenJoinsTheHistory) {
         EXPECT_EQ(titleWhileOpen, titleBefore);
         history << u8("  ") + u8(c.guess) + u8("  -->  ") + u8(c.label);
         EXPECT_EQ(historyOf(*frmMain), history);
-        EXPECT_EQ(frmMain->lstHB->currentRow(), history.size() - 1);
-        ASSERT_NE(frmMain->lstHB->currentItem(), nullptr);
-        EXPECT_TRUE(frmMain->lstHB->currentItem()->isSelected());
+        EXPECT_EQ(lstHB()->currentRow(), history.size() - 1);
+        ASSERT_NE(lstHB()->currentItem(), nullptr);
+        EXPECT_TRUE(lstHB()->currentItem()->isSelected());
         EXPECT_EQ(title(), u8(c.titleAfter));
         EXPECT_FALSE(frmAns->isVisible());
     }
@@ -75,7 +75,7 @@ TEST_F(ScoringTest, SameGuessTwiceCountsTwice) {
     submit();
     const QString line = u8("  5678  -->  0H0B");
     EXPECT_EQ(historyOf(*frmMain), QStringList({line, line}));
-    EXPECT_EQ(frmMain->lstHB->currentRow(), 1);
+    EXPECT_EQ(lstHB()->currentRow(), 1);
     EXPECT_EQ(title(), u8("Kadrelo - 3rd Try"));
 }
 
@@ -84,10 +84,10 @@ TEST_F(ScoringTest, SameGuessTwiceCountsTwice) {
 TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
     place("5678");
     submit();
-    QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+    QTest::mouseClick(cmdClear(), Qt::LeftButton);
     place("1562");
     submit();
-    QListWidget* list = frmMain->lstHB;
+    QListWidget* list = lstHB();
     ASSERT_EQ(list->count(), 2);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(0)).center());
@@ -100,7 +100,7 @@ TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
          }},
         {"Clear",
          [this] {
-             QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+             QTest::mouseClick(cmdClear(), Qt::LeftButton);
          }},
         {"a digit key",
          [this] {
@@ -130,7 +130,7 @@ TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
         rowWhileOpen = list->currentRow();
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     }));
-    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
     EXPECT_EQ(rowWhileOpen, 1);
     EXPECT_EQ(list->currentRow(), 2);
@@ -152,14 +152,14 @@ TEST_P(DismissalTest, AcknowledgesTheGuessAndTheGameGoesOn) {
     place("5678");
     modals.expect(ModalAnswerer::result(u8(GetParam().name),
                                         [](QWidget* modal, SeenModal&) { GetParam().act(modal); }));
-    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_FALSE(frmAns->isVisible());
     EXPECT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
     EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
-    EXPECT_TRUE(frmMain->cmdOk->isEnabled());
-    EXPECT_TRUE(frmMain->cmdClear->isEnabled());
+    EXPECT_TRUE(cmdOk()->isEnabled());
+    EXPECT_TRUE(cmdClear()->isEnabled());
     EXPECT_TRUE(frmMain->isEnabled());
 }
 
@@ -196,10 +196,10 @@ TEST_F(ScoringTest, EscLeavesTheResultDialogOpen) {
         keyClick(modal, Qt::Key_Escape);
         QApplication::processEvents();
         seen.stillOpenAfterTry = modal->isVisible() && QApplication::activeModalWidget() == modal &&
-                                 frmMain->lstHB->count() == 0;
+                                 lstHB()->count() == 0;
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     }));
-    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);

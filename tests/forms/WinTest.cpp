@@ -1,7 +1,9 @@
 // Cracking the code: the verdict, the winning board, the celebration and the play-again question.
 #include "tests/forms/MainWindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
 #include <array>
 
 #include <ostream>
@@ -12,8 +14,7 @@ namespace {
 
 const QString askPlayAgain = u8("もう一度遊びますか？");
 // 20 ticks of 200 ms, with room for a slow machine.
-constexpr int celebrationMs = 4000;
-constexpr int celebrationLimitMs = celebrationMs + 6000;
+constexpr int celebrationLimitMs = 4000 + 6000;
 
 class WinTest : public MainWindowTest {
 protected:
@@ -22,7 +23,7 @@ protected:
         startGame({1, 2, 3, 4});
         place("5678");
         submit();
-        QTest::mouseClick(frmMain->cmdClear, Qt::LeftButton);
+        QTest::mouseClick(cmdClear(), Qt::LeftButton);
         place("1234");
         won = submit();
     }
@@ -50,8 +51,8 @@ TEST_F(WinTest, WinningGuessShowsPraiseNotTheCodeAndDecoratesTheBoard) {
     }
     for (const PanelLook& answer : look.answers)
         EXPECT_FALSE(answer.draggable);
-    EXPECT_TRUE(frmMain->Timer1->isActive());
-    EXPECT_EQ(frmMain->Timer1->interval(), 200);
+    EXPECT_TRUE(timer1()->isActive());
+    EXPECT_EQ(timer1()->interval(), 200);
 
     // Nothing on the board can be dragged any more.
     dragAndDrop(slot(1), slot(2));
@@ -71,15 +72,15 @@ TEST_F(WinTest, ClosingAfterAWinAsksNothing) {
 // must neither start a game under the celebration nor score the solved code again.
 TEST_F(WinTest, NothingReactsRightAfterTheWinIsAcknowledged) {
     int ticks = 0;
-    QObject::connect(frmMain->Timer1, &QTimer::timeout, frmMain.get(), [&] { ++ticks; });
+    QObject::connect(timer1(), &QTimer::timeout, frmMain.get(), [&] { ++ticks; });
     winOnSecondTry();
     ASSERT_EQ(ticks, 0) << "the test came too late: the board has blinked already";
     draws.append({5, 6, 7, 8});
     const WindowLook won = lookOf(*frmMain);
     EXPECT_FALSE(frmMain->isEnabled());
 
-    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
-    QTest::mouseClick(frmMain->cmdOk, Qt::LeftButton);
+    QTest::mouseClick(cmdStart(), Qt::LeftButton);
+    QTest::mouseClick(cmdOk(), Qt::LeftButton);
     keyClick(frmMain.get(), Qt::Key_Escape);
     keyClick(frmMain.get(), Qt::Key_Return);
     keyClick(frmMain.get(), Qt::Key_Backspace);
@@ -90,7 +91,42 @@ TEST_F(WinTest, NothingReactsRightAfterTheWinIsAcknowledged) {
     EXPECT_EQ(lookOf(*frmMain), won);
     EXPECT_EQ(draws.used(), 4u);
     EXPECT_EQ(modals.seen().size(), 2u); // the two results, and nothing since
-    EXPECT_TRUE(frmMain->Timer1->isActive());
+    EXPECT_TRUE(timer1()->isActive());
+}
+
+// The one case on the real timer: twenty blinks, 200 ms apart, with the window locked
+// throughout; then exactly one question, and the timer stops.
+TEST_F(WinTest, TheTimerBlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
+    struct Tick {
+        bool windowEnabled;
+        QColor slotColour;
+        QColor slotFontColour;
+    };
+    std::vector<Tick> ticks;
+    QElapsedTimer clock;
+    QObject::connect(timer1(), &QTimer::timeout, frmMain.get(), [&] {
+        ticks.push_back({frmMain->isEnabled(), slot(1)->color(), slot(1)->fontColor()});
+    });
+    winOnSecondTry();
+    clock.start();
+    auto question = ModalAnswerer::question(askPlayAgain, QMessageBox::No);
+    question.timeoutMs = celebrationLimitMs;
+    modals.expect(question);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ticks.empty(); }, 1000)) << "no blink within 1 s";
+    EXPECT_EQ(ticks[0].slotColour, red);
+    EXPECT_EQ(ticks[0].slotFontColour, silver);
+    ASSERT_TRUE(modals.waitUntilAnswered(celebrationLimitMs));
+
+    ASSERT_EQ(ticks.size(), 20u);
+    // Twenty intervals of 200 ms; Qt may fire a coarse timer a little early, never much.
+    EXPECT_GE(clock.elapsed(), 20 * 200 * 9 / 10);
+    for (std::size_t tick = 0; tick + 1 < ticks.size(); ++tick)
+        EXPECT_FALSE(ticks[tick].windowEnabled) << "tick " << tick + 1;
+    // Stopped: no further blink, no second question.
+    EXPECT_FALSE(timer1()->isActive());
+    EXPECT_TRUE(frmMain->isEnabled());
+    ASSERT_EQ(modals.seen().size(), 3u);
 }
 
 struct Celebration {
@@ -102,44 +138,40 @@ void PrintTo(const Celebration& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CelebrationTest : public WinTest, public ::testing::WithParamInterface<Celebration> {};
+// The rest of the celebration blink by blink: the timer is held back and the test ticks it.
+class CelebrationTest : public WinTest, public ::testing::WithParamInterface<Celebration> {
+protected:
+    void holdTheTimer() { timer1()->setInterval(24 * 60 * 60 * 1000); }
+};
 
-TEST_P(CelebrationTest, BlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
+TEST_P(CelebrationTest, BlinksWithTheWindowLockedThenAsksWhetherToPlayAgain) {
     winOnSecondTry();
+    holdTheTimer();
     draws.append({5, 6, 7, 8});
-    // Each tick as it ends: the window's state and the slots' colours.
-    struct Tick {
-        bool windowEnabled;
-        QColor slotColour;
-        QColor slotFontColour;
-    };
-    std::vector<Tick> ticks;
-    QObject::connect(frmMain->Timer1, &QTimer::timeout, frmMain.get(), [&] {
-        ticks.push_back({frmMain->isEnabled(), slot(1)->color(), slot(1)->fontColor()});
-    });
-    auto question = ModalAnswerer::question(askPlayAgain, GetParam().answer);
-    question.timeoutMs = celebrationLimitMs;
-    modals.expect(question);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!ticks.empty(), 1000);
-    EXPECT_EQ(ticks[0].slotColour, red);
-    EXPECT_EQ(ticks[0].slotFontColour, silver);
+    for (int tick = 1; tick < 20; ++tick) {
+        frmMain->Timer1Timer();
+        const bool blinked = tick % 2 == 1;
+        EXPECT_EQ(slot(1)->color(), blinked ? red : aqua) << "tick " << tick;
+        EXPECT_EQ(slot(1)->fontColor(), blinked ? silver : blue) << "tick " << tick;
+        EXPECT_EQ(tile(1)->color(), blinked ? fuchsia : yellow) << "tick " << tick;
+        EXPECT_FALSE(frmMain->isEnabled()) << "tick " << tick;
+        EXPECT_EQ(modals.seen().size(), 2u) << "a dialog came at tick " << tick;
+    }
     // Start, by click or key, does nothing while the board blinks.
-    EXPECT_FALSE(frmMain->isEnabled());
-    QTest::mouseClick(frmMain->cmdStart, Qt::LeftButton);
+    QTest::mouseClick(cmdStart(), Qt::LeftButton);
     keyClick(frmMain.get(), Qt::Key_F2);
     keyClick(frmMain.get(), Qt::Key_Return);
     EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
     EXPECT_EQ(draws.used(), 4u);
 
-    ASSERT_TRUE(modals.waitUntilAnswered(celebrationLimitMs));
-    QTest::qWait(500); // no second question, no further tick
+    // The twentieth blink ends it with the question.
+    modals.expect(ModalAnswerer::question(askPlayAgain, GetParam().answer));
+    frmMain->Timer1Timer();
+    ASSERT_TRUE(modals.allAnswered());
 
-    ASSERT_EQ(ticks.size(), 20u);
-    for (std::size_t tick = 0; tick + 1 < ticks.size(); ++tick)
-        EXPECT_FALSE(ticks[tick].windowEnabled) << "tick " << tick + 1;
     EXPECT_TRUE(frmMain->isEnabled());
-    EXPECT_FALSE(frmMain->Timer1->isActive());
+    EXPECT_FALSE(timer1()->isActive());
     // The two results and exactly one question; the window took input again when it was asked.
     ASSERT_EQ(modals.seen().size(), 3u);
     EXPECT_TRUE(modals.seen()[2].ownerEnabled);
@@ -151,7 +183,7 @@ TEST_P(CelebrationTest, BlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
     EXPECT_TRUE(look.history.isEmpty());
     // The result dialog shows what the game holds: the idle board keeps the solved label, a new
     // game has none yet.
-    EXPECT_EQ(frmAns->lblAns->text(),
+    EXPECT_EQ(named<QLabel>(frmAns, u8("lblAns"))->text(),
               GetParam().answer == QMessageBox::No ? u8("正解") : QString());
     if (GetParam().answer == QMessageBox::No) {
         EXPECT_EQ(look.title, u8("Kadrelo"));

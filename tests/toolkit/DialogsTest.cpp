@@ -43,60 +43,77 @@ protected:
     ModalAnswerer modals;
 };
 
-TEST_F(ModalFormTest, EscWithoutACancelButtonKeepsItOpen) {
-    modals.expect(otherModal("Esc, then Enter", [](QWidget* modal, SeenModal& seen) {
-        keyClick(modal, Qt::Key_Escape);
-        QApplication::processEvents();
-        seen.stillOpenAfterTry = modal->isVisible();
-        keyClick(modal, Qt::Key_Return);
-    }));
-    EXPECT_EQ(form->showModal(), QDialog::Accepted);
-    ASSERT_TRUE(modals.allAnswered());
-    EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
+// Esc presses an enabled cancel button and does nothing without one; the window manager's close
+// goes to the form's close handler, or rejects the form when it has none.
+struct Dismissal {
+    const char* name;
+    enum class Cancel { none, enabled, disabled } cancel;
+    bool closeHandler;
+    bool windowManagerClose; // else Esc
+    int result;              // what showModal() returns
+    bool stillOpen;          // the attempt left the form open (Enter then accepts it)
+    int cancelled;           // presses of the cancel button
+    int closeRequests;       // calls of the close handler
+};
+
+void PrintTo(const Dismissal& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(ModalFormTest, EscPressesAnEnabledCancelButton) {
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), form);
+class ModalFormDismissal : public ModalFormTest, public ::testing::WithParamInterface<Dismissal> {};
+
+TEST_P(ModalFormDismissal, EndsTheFormOnlyWhereItShould) {
+    const Dismissal& c = GetParam();
     int cancelled = 0;
-    QObject::connect(cancel, &QPushButton::clicked, [&] {
-        ++cancelled;
-        form->done(7);
-    });
-    form->setCancelButton(cancel);
-    modals.expect(
-        otherModal("Esc", [](QWidget* modal, SeenModal&) { keyClick(modal, Qt::Key_Escape); }));
-    EXPECT_EQ(form->showModal(), 7);
-    EXPECT_EQ(cancelled, 1);
-
-    cancel->setEnabled(false);
-    modals.expect(otherModal("Esc, then Enter", [](QWidget* modal, SeenModal& seen) {
-        keyClick(modal, Qt::Key_Escape);
+    int closeRequests = 0;
+    if (c.cancel != Dismissal::Cancel::none) {
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), form);
+        QObject::connect(cancel, &QPushButton::clicked, [&] {
+            ++cancelled;
+            form->done(7);
+        });
+        cancel->setEnabled(c.cancel == Dismissal::Cancel::enabled);
+        form->setCancelButton(cancel);
+    }
+    if (c.closeHandler) {
+        form->setOnCloseRequest([&] {
+            ++closeRequests;
+            form->done(5);
+        });
+    }
+    const bool byWindowManager = c.windowManagerClose;
+    modals.expect(otherModal(c.name, [byWindowManager](QWidget* modal, SeenModal& seen) {
+        if (byWindowManager)
+            modal->windowHandle()->close();
+        else
+            keyClick(modal, Qt::Key_Escape);
         QApplication::processEvents();
         seen.stillOpenAfterTry = modal->isVisible();
-        keyClick(modal, Qt::Key_Return);
+        if (modal->isVisible())
+            keyClick(modal, Qt::Key_Return);
     }));
-    EXPECT_EQ(form->showModal(), QDialog::Accepted);
-    EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
-    EXPECT_EQ(cancelled, 1);
+
+    EXPECT_EQ(form->showModal(), c.result);
+    ASSERT_TRUE(modals.allAnswered());
+    EXPECT_EQ(modals.seen().back().stillOpenAfterTry, c.stillOpen);
+    EXPECT_EQ(cancelled, c.cancelled);
+    EXPECT_EQ(closeRequests, c.closeRequests);
 }
 
-TEST_F(ModalFormTest, WindowManagerCloseGoesToTheCloseHandler) {
-    int requests = 0;
-    form->setOnCloseRequest([&] {
-        ++requests;
-        form->done(5);
-    });
-    modals.expect(otherModal("window manager close",
-                             [](QWidget* modal, SeenModal&) { modal->windowHandle()->close(); }));
-    EXPECT_EQ(form->showModal(), 5);
-    EXPECT_EQ(requests, 1);
-}
+using Cancel = Dismissal::Cancel;
 
-TEST_F(ModalFormTest, WindowManagerCloseWithoutAHandlerRejects) {
-    modals.expect(otherModal("window manager close",
-                             [](QWidget* modal, SeenModal&) { modal->windowHandle()->close(); }));
-    EXPECT_EQ(form->showModal(), QDialog::Rejected);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ModalFormDismissal,
+    ::testing::Values(
+        Dismissal{"EscWithoutACancelButton", Cancel::none, false, false, QDialog::Accepted, true, 0,
+                  0},
+        Dismissal{"EscWithAnEnabledCancelButton", Cancel::enabled, false, false, 7, false, 1, 0},
+        Dismissal{"EscWithADisabledCancelButton", Cancel::disabled, false, false, QDialog::Accepted,
+                  true, 0, 0},
+        Dismissal{"WindowManagerCloseWithAHandler", Cancel::none, true, true, 5, false, 0, 1},
+        Dismissal{"WindowManagerCloseWithoutAHandler", Cancel::none, false, true, QDialog::Rejected,
+                  false, 0, 0}),
+    [](const ::testing::TestParamInfo<Dismissal>& info) { return std::string(info.param.name); });
 
 // Centred frame and all, on its first showing too, when the window system has not told the
 // form its frame yet.

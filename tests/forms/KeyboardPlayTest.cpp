@@ -1,0 +1,69 @@
+// Keyboard play: digit keys put tiles into the slots and Backspace takes the last one back,
+// wherever the keyboard focus is among the window's controls.
+#include "tests/forms/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <ostream>
+#include <vector>
+
+namespace guitest {
+namespace {
+
+struct KeyboardCase {
+    const char* focus;      // the control holding the focus when the keys come
+    const char* typedFirst; // digits typed before the focus is put there
+    std::vector<Qt::Key> keys;
+    const char* after; // the slots afterwards, '.' for an empty one
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* os) {
+    *os << c.focus;
+}
+
+class KeyboardPlayTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardPlayTest, DigitsAndBackspaceComposeTheGuess) {
+    const KeyboardCase& c = GetParam();
+    startGame({1, 2, 3, 4});
+    for (const char* digit = c.typedFirst; *digit != '\0'; ++digit)
+        keyClick(frmMain.get(), static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
+    QWidget* focus = frmMain->client()->findChild<QWidget*>(QString::fromLatin1(c.focus));
+    ASSERT_NE(focus, nullptr);
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+
+    for (const Qt::Key key : c.keys)
+        keyClick(frmMain.get(), key);
+
+    QString shown;
+    for (int number = 1; number <= 4; ++number) {
+        const QString caption = slot(number)->caption();
+        shown += caption.isEmpty() ? QStringLiteral(".") : caption;
+    }
+    EXPECT_EQ(shown, QString::fromLatin1(c.after));
+    // The tiles follow: those in the slots are used up, the others free.
+    for (int digit = 0; digit < 10; ++digit)
+        EXPECT_EQ(lookOf(tile(digit)).draggable, !shown.contains(QString::number(digit))) << digit;
+    EXPECT_EQ(cmdOk()->isEnabled(), !shown.contains(QLatin1Char('.')));
+    EXPECT_TRUE(modals.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, KeyboardPlayTest,
+    ::testing::Values(
+        KeyboardCase{"lstHB", "", {Qt::Key_5, Qt::Key_8, Qt::Key_Backspace, Qt::Key_0}, "50.."},
+        KeyboardCase{"cmdStart", "", {Qt::Key_5, Qt::Key_8, Qt::Key_Backspace, Qt::Key_0}, "50.."},
+        KeyboardCase{"cmdClear", "", {Qt::Key_5, Qt::Key_8, Qt::Key_Backspace, Qt::Key_0}, "50.."},
+        // OK only holds the focus while it is enabled: with all four slots filled.
+        KeyboardCase{"cmdOk", "1234", {Qt::Key_Backspace, Qt::Key_9}, "1239"},
+        // A used tile's digit, and a digit on a full board, do nothing.
+        KeyboardCase{"lstHB", "12", {Qt::Key_1, Qt::Key_3, Qt::Key_4, Qt::Key_5}, "1234"}),
+    [](const ::testing::TestParamInfo<KeyboardCase>& info) {
+        return std::string(info.param.focus) + (info.index == 4 ? "UsedAndFull" : "");
+    });
+
+} // namespace
+} // namespace guitest
