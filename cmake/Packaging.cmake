@@ -8,13 +8,19 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "デジタル工房Tallowfen")
 set(CPACK_PACKAGE_CONTACT "デジタル工房Tallowfen <kadrelo@tallowfen.github.io>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://tallowfen.github.io/kadrelo/")
+# The summary stays under 80 characters and the description's lines under 80 columns, as
+# Debian's tools show them (lintian warns on longer ones).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code-breaking game: crack the four-digit code with hits and blows")
 set(CPACK_PACKAGE_DESCRIPTION "\
-Kadrelo hides a secret code of four different digits. After every guess it tells\n\
-how many digits are right and in the right place (hits) and how many are right\n\
-but in the wrong place (blows). Crack the code in as few tries as you can.\n\
+Kadrelo hides a secret code of four different digits. After every guess\n\
+it tells how many digits are right and in the right place (hits) and how\n\
+many are right but in the wrong place (blows). Crack the code in as few\n\
+tries as you can, dragging digit tiles into four slots or typing digits.\n\
 The game's texts are in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Read by cpack before it installs into its staging folder: keeps the game in /usr/games in
+# the .deb whatever KADRELO_INSTALL_GAMEDIR says (app/CMakeLists.txt).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -37,5 +43,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libc6, libstdc++6, ${kadrelo_runtime_depends}")
 endif()
+
+# Without the Wayland platform plugin Qt draws the game through XWayland, which works: so
+# the plugin is recommended, not required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

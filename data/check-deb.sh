@@ -28,7 +28,7 @@ if [ "${1:-}" = "--under-x" ]; then
     XDG_RUNTIME_DIR=$root/run
     export XDG_RUNTIME_DIR
     mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-    QT_QPA_PLATFORM=xcb "$root/usr/bin/kadrelo" &
+    QT_QPA_PLATFORM=xcb "$root/usr/games/kadrelo" &
     pid=$!
     # Ends the game whatever happens below.
     trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
@@ -71,7 +71,7 @@ dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x could not unpack $deb"
 
 # 2. The files. Expected: what this folder holds, at the paths the install rules give them.
 share=$root/usr/share
-[ -x "$root/usr/bin/kadrelo" ] || fail "usr/bin/kadrelo missing or not executable"
+[ -x "$root/usr/games/kadrelo" ] || fail "usr/games/kadrelo missing or not executable"
 expect_same() { # expect_same SOURCE INSTALLED
     [ -f "$2" ] || fail "missing ${2#"$root"/}"
     cmp -s "$1" "$2" || fail "${2#"$root"/} differs from ${1#"$here"/}"
@@ -88,7 +88,7 @@ for png in "$here"/icons/hicolor/*/apps/"$app_id.png"; do
 done
 # The launcher's Exec and Icon must resolve inside the package.
 exec_line=$(sed -n 's/^Exec=//p' "$share/applications/$app_id.desktop")
-[ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not in usr/bin"
+[ -x "$root/usr/games/${exec_line%% *}" ] || fail "Exec=$exec_line is not in usr/games"
 icon_name=$(sed -n 's/^Icon=//p' "$share/applications/$app_id.desktop")
 [ -n "$(find "$share/icons/hicolor" -name "$icon_name.png" -print -quit)" ] ||
     fail "Icon=$icon_name has no PNG in the package"

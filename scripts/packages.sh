@@ -9,7 +9,8 @@ KADRELO_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
     xvfb xauth xdotool x11-utils libx11-dev
     dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
-    dpkg-dev binutils
+    dpkg-dev binutils lintian man-db
+    clang
     clang-format clang-tidy cppcheck valgrind
     desktop-file-utils appstream imagemagick
 )

@@ -4,7 +4,7 @@
 # and starts the unpacked game on a virtual X server.
 #   tests/package/deb-installs.sh CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
-# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), dbus-run-session (dbus), and what
+# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), gzip, dbus-run-session (dbus), and what
 # check-deb.sh needs (xvfb, xauth, xdotool, x11-utils).
 set -euo pipefail
 
@@ -50,22 +50,41 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugin
     qt6-translations-l10n fonts-ipafont-gothic fonts-comic-neue; do
     grep -Fxq "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
-echo "deb_installs: control data ok (Depends: $depends)"
+# The Wayland platform plugin is only recommended: without it the game runs through XWayland.
+grep -Fxq qt6-wayland <<<"$depends_names" && fail "qt6-wayland is in Depends: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), expected qt6-wayland"
+echo "deb_installs: control data ok (Depends: $depends; Recommends: $(field Recommends))"
 
 # File list: everything under /usr, nothing a developer or a test needs.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
 grep -v '^/usr/' "$work/files" | grep -vx '/' && fail "files outside /usr: see above"
 grep -E '^/usr/local/|^/usr/include/|\.a$|\.h$|/lib/cmake/' "$work/files" &&
     fail "development or /usr/local files in the package: see above"
-grep -E '^/usr/bin/.' "$work/files" | grep -vx /usr/bin/kadrelo &&
-    fail "programs other than kadrelo in /usr/bin: see above"
+# Debian's games policy: the game in /usr/games, and no other program anywhere.
+grep -E '^/usr/(s?bin|games)/.' "$work/files" | grep -vx /usr/games/kadrelo &&
+    fail "programs other than /usr/games/kadrelo: see above"
 # CPACK_STRIP_FILES: the packaged game carries no symbol table.
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
-if readelf -S "$work/root/usr/bin/kadrelo" | grep -q '\.symtab'; then
-    fail "usr/bin/kadrelo in the package is not stripped"
+if readelf -S "$work/root/usr/games/kadrelo" | grep -q '\.symtab'; then
+    fail "usr/games/kadrelo in the package is not stripped"
 fi
 echo "deb_installs: $(grep -c '[^/]$' "$work/files") files, all under /usr; the binary is stripped"
+
+# What Debian asks of every package: the licence, the changelog of this very version, and a
+# manual page for the program, each gzipped where Debian expects it.
+doc=$work/root/usr/share/doc/kadrelo
+[ -f "$doc/copyright" ] || fail "no usr/share/doc/kadrelo/copyright"
+grep -q '^License: Expat$' "$doc/copyright" || fail "the copyright file names no Expat licence"
+[ -f "$doc/changelog.gz" ] || fail "no usr/share/doc/kadrelo/changelog.gz"
+top=$(gzip -dc "$doc/changelog.gz" | head -n 1)
+[[ "$top" == "kadrelo ($version) "* ]] || fail "the changelog starts with '$top', not version $version"
+for page in man/man6/kadrelo.6.gz man/ja/man6/kadrelo.6.gz; do
+    gzip -t "$work/root/usr/share/$page" 2>/dev/null || fail "usr/share/$page missing or not gzip"
+    gzip -dc "$work/root/usr/share/$page" | grep -q "^\.TH KADRELO 6 .*\"Kadrelo $version\"" ||
+        fail "usr/share/$page does not describe Kadrelo $version"
+done
+echo "deb_installs: copyright, changelog.gz of $version and both manual pages in place"
 
 # The installed-root check and a real start. A private session bus keeps Qt from starting a
 # dbus-daemon of its own that would outlive the test.

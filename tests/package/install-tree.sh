@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # install_tree: installs a build tree into a fresh prefix with `cmake --install` and checks the
-# result: the game where bin/ is and able to start from there, the launcher entry, the AppStream
-# metadata and the hicolor icons (every fixed size with the pixel size its folder names, and the
-# scalable SVG), byte-identical to the sources.
+# result: the game in bin/ and able to start from there, the launcher entry, the AppStream
+# metadata, the hicolor icons (every fixed size with the pixel size its folder names, and the
+# scalable SVG), the manual pages and the copyright and changelog, byte-identical to the sources
+# (the gzipped ones once unpacked). Then installs again under the prefix /usr, into a staging
+# folder (DESTDIR), where the game goes to games/ as Debian keeps games.
 #   tests/package/install-tree.sh CMAKE BUILD_DIR DATA_DIR
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
 set -euo pipefail
@@ -22,13 +24,21 @@ cmake=$1 build=$2 data=$3
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-install.XXXXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 
-"$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 ||
-    { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install failed"; }
-rm -f "$prefix.log"
+install() { # install PREFIX [DESTDIR]
+    DESTDIR=${2:-} "$cmake" --install "$build" --prefix "$1" >"$prefix.log" 2>&1 ||
+        { cat "$prefix.log" >&2; rm -f "$prefix.log"; fail "cmake --install --prefix $1 failed"; }
+    rm -f "$prefix.log"
+}
+install "$prefix"
 
 same() { # same SOURCE INSTALLED
     [ -f "$prefix/$2" ] || fail "$2 was not installed"
     cmp -s "$1" "$prefix/$2" || fail "$2 differs from its source $1"
+    echo "install_tree: ok $2"
+}
+same_gzipped() { # same_gzipped SOURCE INSTALLED.gz
+    [ -f "$prefix/$2" ] || fail "$2 was not installed"
+    gzip -dc "$prefix/$2" | cmp -s "$1" - || fail "$2 does not unpack to its source $1"
     echo "install_tree: ok $2"
 }
 
@@ -70,8 +80,30 @@ svg=share/icons/hicolor/scalable/apps/$app_id.svg
 same "$data/icons/kadrelo.svg" "$svg"
 grep -q '<svg' "$prefix/$svg" || fail "$svg holds no <svg> element"
 
+# Manual pages, licence and changelog. The copyright file must carry the licence of the source
+# tree's LICENSE word for word (as the Debian format writes it: indented, "." for blank lines).
+same_gzipped "$data/man/kadrelo.6" share/man/man6/kadrelo.6.gz
+same_gzipped "$data/man/ja/kadrelo.6" share/man/ja/man6/kadrelo.6.gz
+same_gzipped "$data/doc/changelog" share/doc/kadrelo/changelog.gz
+same "$data/doc/copyright" share/doc/kadrelo/copyright
+# The licence text starts after LICENSE's title and copyright lines.
+sed -n '5,$p' "$data/../LICENSE" | sed 's/^$/./; s/^/ /' >"$prefix.licence"
+awk '/^License: Expat$/ { text = 1; next } text && /^ / { print; next } { text = 0 }' \
+    "$prefix/share/doc/kadrelo/copyright" | cmp -s "$prefix.licence" - ||
+    { rm -f "$prefix.licence"; fail "share/doc/kadrelo/copyright does not carry LICENSE's text"; }
+rm -f "$prefix.licence"
+
 # Nothing that belongs to development or to the tests.
 stray=$(cd "$prefix" && find . -type f \( -path './include/*' -o -path './lib/*' -o -name '*.a' \
     -o -path './bin/*' ! -name kadrelo \) -print)
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
-echo "install_tree: PASS ($(cd "$prefix" && find . -type f | wc -l) files in $prefix)"
+files=$(cd "$prefix" && find . -type f | wc -l)
+
+# Under the prefix /usr the game goes to games/, where Debian keeps games (on every user's PATH
+# there), and the launcher still names it.
+staged=$prefix/staged
+install /usr "$staged"
+[ -x "$staged/usr/games/$exec_name" ] || fail "under /usr, games/$exec_name was not installed"
+[ ! -e "$staged/usr/bin" ] || fail "under /usr, bin/ was installed: $(ls "$staged/usr/bin")"
+echo "install_tree: ok usr/games/kadrelo under the prefix /usr"
+echo "install_tree: PASS ($files files in $prefix)"

@@ -38,7 +38,9 @@ TEST_P(SecretCodeMake, ReseedsOnceThenDrawsFourBeforeRedrawingRepeats) {
     EXPECT_EQ(code.text(), c.expected);
     EXPECT_EQ(draws.reseeds(), 1);
     // The reseed comes before any draw, and no draw is taken beyond the ones needed.
-    EXPECT_EQ(draws.log(), "R" + std::string(c.drawsUsed, 'N'));
+    // (Built by appending: g++ 12 at -O3 misreads an inlined "R" + std::string as an
+    // overlapping copy and raises a false -Wrestrict.)
+    EXPECT_EQ(draws.log(), std::string("R").append(c.drawsUsed, 'N'));
 }
 
 INSTANTIATE_TEST_SUITE_P(

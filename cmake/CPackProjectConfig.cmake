@@ -1,0 +1,10 @@
+# Read by cpack once for each package kind, before it installs the project into its staging
+# folder. A Debian package follows Debian's games policy, so its game is always in /usr/games,
+# whatever KADRELO_INSTALL_GAMEDIR asks of `cmake --install`. cpack passes none of its own
+# settings to the install scripts it runs; the environment of its process is the one channel
+# to app/CMakeLists.txt's install rule.
+if(CPACK_GENERATOR STREQUAL "DEB")
+    set(ENV{KADRELO_PACKAGE_GAMEDIR} games)
+else()
+    unset(ENV{KADRELO_PACKAGE_GAMEDIR})
+endif()
