@@ -85,6 +85,7 @@ class Session:
 
     def __exit__(self, kind, error, _traceback):
         if isinstance(error, (Failure, Interrupted)):
+            print(f"--- failed: {error}", flush=True)
             self.report()
         self.close()
         return False

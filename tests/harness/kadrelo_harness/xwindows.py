@@ -97,6 +97,10 @@ class XDisplay:
         if not self.d.has_extension("XTEST"):
             raise Failure(f"the X server {name} has no XTEST extension")
         self.root = self.d.screen().root
+        # Errors of requests without a reply (focusing a window that has just gone) arrive
+        # later; they are kept here instead of being printed.
+        self.errors = []
+        self.d.set_error_handler(lambda problem, _request: self.errors.append(problem))
         self._atoms = {}
         self._names = {}
 
@@ -154,12 +158,16 @@ class XDisplay:
         return found
 
     def focus(self, window, seconds=5.0):
-        """Gives window the keyboard and waits until the server says it has it."""
+        """Gives window the keyboard and waits until the server says it has it. Fails at
+        once when the window is gone or unmapped."""
         end = time.monotonic() + seconds
         while True:
+            del self.errors[:]
             try:
                 window.xwindow.set_input_focus(X.RevertToParent, X.CurrentTime)
                 self.d.sync()
+                if self.errors:
+                    raise Failure(f"could not focus {window}: {self.errors[-1]}")
                 if self.d.get_input_focus().focus.id == window.id:
                     return
             except error.XError as problem:
