@@ -276,6 +276,16 @@ class XSession(Session):
 
         return Application.find(program, seconds)
 
+    def report(self):
+        super().report()
+        if self._x is not None:
+            try:
+                windows = [f"{w} {w.wm_class()} pid {w.pid()} {w.types()}"
+                           for w in self._x.windows()]
+            except Exception as problem:  # noqa: BLE001 - the server may be gone
+                windows = [f"(could not be listed: {problem})"]
+            print("--- visible windows\n" + "\n".join(windows), flush=True)
+
     def close_clients(self):
         if self._x is not None:
             self._x.close()

@@ -176,6 +176,38 @@ class XDisplay:
                 raise Failure(f"{window} did not take the focus within {seconds:g}s")
             time.sleep(0.02)
 
+    def activate(self, window, seconds=5.0):
+        """Asks the window manager to raise and focus window (_NET_ACTIVE_WINDOW), as a click
+        on its task bar entry would, and waits until it has the keyboard."""
+        from Xlib.protocol import event
+
+        message = event.ClientMessage(
+            window=window.xwindow, client_type=self.atom("_NET_ACTIVE_WINDOW"),
+            data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        self.root.send_event(message, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.d.sync()
+        end = time.monotonic() + seconds
+        while self.d.get_input_focus().focus.id != window.id:
+            if time.monotonic() >= end:
+                raise Failure(f"the window manager did not activate {window}")
+            time.sleep(0.02)
+
+    def stable_image(self, rect, seconds=3.0):
+        """Waits until the pixels in rect stop changing (two reads 100 ms apart agree), so a
+        screenshot does not catch a repaint half done."""
+        rect = self.clip(rect)
+        end = time.monotonic() + seconds
+        last = None
+        while time.monotonic() < end:
+            data = self.root.get_image(rect.x, rect.y, rect.width, rect.height, X.ZPixmap,
+                                       0xFFFFFFFF).data
+            if data == last:
+                return
+            last = data
+            time.sleep(0.1)
+        raise Failure(f"the screen at {rect} kept changing for {seconds:g}s")
+
     # -- input ------------------------------------------------------------------------------
 
     def _keycode(self, name):
@@ -205,12 +237,15 @@ class XDisplay:
         xtest.fake_input(self.d, X.ButtonPress if down else X.ButtonRelease, number)
         self.d.sync()
 
-    def click(self, x, y, number=1, count=1, delay=0.06):
+    def click(self, x, y, number=1, count=1, delay=0.06, hold=0.02):
+        """Moves to (x, y) and clicks count times; the button is held for hold seconds, as a
+        finger does (a window manager that grabs the press needs that moment too)."""
         self.move(x, y)
         for index in range(count):
             if index:
                 time.sleep(delay)
             self.button(number, True)
+            time.sleep(hold)
             self.button(number, False)
 
     def drag(self, start, end, steps=4, pause=0.03, number=1):
@@ -230,20 +265,25 @@ class XDisplay:
         geometry = self.root.get_geometry()
         return Rect(0, 0, geometry.width, geometry.height)
 
-    def screenshot(self, path, rect=None):
-        """Saves the screen, or the part of it in rect (clipped to the screen), as a PNG."""
+    def clip(self, rect):
+        """The part of rect that is on the screen."""
         screen = self.screen_rect()
-        rect = rect or screen
         x0, y0 = max(rect.x, 0), max(rect.y, 0)
         x1 = min(rect.x + rect.width, screen.width)
         y1 = min(rect.y + rect.height, screen.height)
         if x1 <= x0 or y1 <= y0:
             raise Failure(f"nothing of {rect} is on the screen")
-        image = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
-        if self.d.screen().root_depth != 24 or len(image.data) != (x1 - x0) * (y1 - y0) * 4:
-            raise Failure("screenshots need a 24-bit screen of 32-bit pixels")
-        write_png(path, x1 - x0, y1 - y0, bgrx_to_rgb(image.data))
         return Rect(x0, y0, x1 - x0, y1 - y0)
+
+    def screenshot(self, path, rect=None):
+        """Saves the screen, or the part of it in rect that is on the screen, as a PNG."""
+        rect = self.clip(rect or self.screen_rect())
+        image = self.root.get_image(rect.x, rect.y, rect.width, rect.height, X.ZPixmap,
+                                    0xFFFFFFFF)
+        if self.d.screen().root_depth != 24 or len(image.data) != rect.width * rect.height * 4:
+            raise Failure("screenshots need a 24-bit screen of 32-bit pixels")
+        write_png(path, rect.width, rect.height, bgrx_to_rgb(image.data))
+        return rect
 
 
 def bgrx_to_rgb(data):
