@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # deb_installs: makes the Debian package from a build tree with CPack, checks its control data
 # and its file list, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
-# and starts the unpacked game on a virtual X server.
+# and starts the unpacked game on a private X session (tests/harness).
 #   tests/package/deb-installs.sh CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
-# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), dbus-run-session (dbus), and what
-# check-deb.sh needs (xvfb, xauth, xdotool, x11-utils).
+# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), and what check-deb.sh needs (xvfb,
+# dbus-daemon, python3-xlib).
 set -euo pipefail
 
 fail() {
@@ -67,7 +67,6 @@ if readelf -S "$work/root/usr/bin/kadrelo" | grep -q '\.symtab'; then
 fi
 echo "deb_installs: $(grep -c '[^/]$' "$work/files") files, all under /usr; the binary is stripped"
 
-# The installed-root check and a real start. A private session bus keeps Qt from starting a
-# dbus-daemon of its own that would outlive the test.
-dbus-run-session -- bash "$check_deb" "$deb" || fail "check-deb.sh rejected $(basename "$deb")"
+# The installed-root check and a real start (on an X session with a private bus of its own).
+bash "$check_deb" "$deb" || fail "check-deb.sh rejected $(basename "$deb")"
 echo "deb_installs: PASS"
