@@ -75,10 +75,6 @@ class Process:
         except subprocess.TimeoutExpired:
             return None
 
-    def signal(self, signum):
-        if self.alive():
-            os.kill(self.pid, signum)
-
     def output(self):
         """What the process wrote to its log so far."""
         try:
