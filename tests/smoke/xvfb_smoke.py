@@ -39,4 +39,4 @@ def smoke(binary):
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    sys.exit(run(lambda: smoke(os.path.abspath(sys.argv[1])), deadline=90))
+    sys.exit(run(lambda: smoke(os.path.abspath(sys.argv[1])), deadline=60))

@@ -195,4 +195,4 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     supp = sys.argv[2] if len(sys.argv) == 3 else os.path.join(HERE, "..", "valgrind.supp")
     sys.exit(run(lambda: play(os.path.abspath(sys.argv[1]), os.path.abspath(supp)),
-                 deadline=STEP * 5))
+                 deadline=STEP * 4 + 60))
