@@ -69,7 +69,7 @@ function(kadrelo_add_tool_test)
         if(NOT DEFINED ${var})
             # find_spec looks the module up without importing it: no display or bus is touched.
             execute_process(COMMAND ${KADRELO_PYTHON} -c
-                "import importlib.util, sys; sys.exit(0 if importlib.util.find_spec('${module}') else 1)"
+                "import importlib.util as u, sys; sys.exit(0 if u.find_spec('${module}') else 1)"
                 RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
             if(result EQUAL 0)
                 set(${var} TRUE CACHE INTERNAL "")

@@ -291,6 +291,7 @@ class Storm:
             self.keys_to(dialog, (key,))
             time.sleep(0.05)
             if then == 2:
+                self.x.focus(self.main, seconds=0.5)
                 self.x.click(*self.button_point("OK"))
             else:
                 keys = {0: ("Return",), 1: ("space",), 3: ("F2",)}.get(then, ("alt+h", "a"))
