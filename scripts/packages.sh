@@ -7,8 +7,8 @@ KADRELO_BUILD_PACKAGES=(
 )
 KADRELO_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-    xvfb xauth xdotool x11-utils libx11-dev
-    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi python3-xlib
+    xvfb libx11-dev
+    dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-xlib
     weston qt6-wayland
     dpkg-dev binutils
     clang-format clang-tidy cppcheck valgrind
