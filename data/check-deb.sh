@@ -3,62 +3,28 @@
 #   1. unpacks it (dpkg -x) into a temporary root;
 #   2. checks the binary, launcher entry, AppStream metadata and every icon are where they
 #      belong, and that the data files are byte-identical to the ones in this folder;
-#   3. starts the unpacked binary on a virtual X server (xvfb-run) and waits for a window
-#      titled "Kadrelo"; if the launcher entry names a StartupWMClass, the window's WM_CLASS
-#      must contain it; then ends the game.
+#   3. starts the unpacked binary (usr/games/kadrelo or usr/bin/kadrelo, as the package's file
+#      list has it) on a private X session (tests/package/unpacked_window.py) and waits for a
+#      window titled "Kadrelo"; if the launcher entry names a StartupWMClass, the window's
+#      WM_CLASS must contain it; then ends the game.
 # Usage: data/check-deb.sh path/to/kadrelo_<version>_<arch>.deb
 # Exit 0 when every check passes; otherwise non-zero, with a message on stderr.
-# Needs: dpkg, xvfb-run and xauth (xvfb, xauth), xdotool, xprop (x11-utils), timeout.
+# Needs: dpkg, Xvfb (xvfb), dbus-daemon, /usr/bin/python3 with python3-xlib.
 set -euo pipefail
 
 readonly app_id=io.github.tallowfen.Kadrelo
-readonly title=Kadrelo
-readonly wait_seconds=${KADRELO_CHECK_WAIT:-30}
 
 fail() {
     echo "check-deb: FAIL: $*" >&2
     exit 1
 }
 
-# Step 3 runs inside xvfb-run: this script calls itself with --under-x ROOT.
-if [ "${1:-}" = "--under-x" ]; then
-    root=$2
-    desktop=$root/usr/share/applications/$app_id.desktop
-    # A private runtime folder, as a desktop session would give (Qt warns without one).
-    XDG_RUNTIME_DIR=$root/run
-    export XDG_RUNTIME_DIR
-    mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-    QT_QPA_PLATFORM=xcb "$root/usr/games/kadrelo" &
-    pid=$!
-    # Ends the game whatever happens below.
-    trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
-    if ! wid=$(timeout "$wait_seconds" xdotool search --sync --name "^$title\$" | head -n 1) ||
-        [ -z "$wid" ]; then
-        fail "no window titled '$title' appeared within ${wait_seconds}s"
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "the game exited right after showing its window"
-    echo "check-deb: window $wid titled '$(xdotool getwindowname "$wid")'"
-    wm_class_wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-    if [ -n "$wm_class_wanted" ]; then
-        wm_class=$(xprop -id "$wid" WM_CLASS)
-        case "$wm_class" in
-            *"\"$wm_class_wanted\""*) echo "check-deb: $wm_class" ;;
-            *) fail "StartupWMClass=$wm_class_wanted but the window has $wm_class" ;;
-        esac
-    fi
-    kill -TERM "$pid"
-    wait "$pid" 2>/dev/null || true
-    trap - EXIT
-    echo "check-deb: the game ran and was ended"
-    exit 0
-fi
-
 [ $# -eq 1 ] || fail "usage: $0 path/to/kadrelo.deb"
 deb=$1
 [ -f "$deb" ] || fail "no such file: $deb"
-for tool in dpkg-deb xvfb-run xauth xdotool xprop timeout; do
+for tool in dpkg-deb Xvfb dbus-daemon /usr/bin/python3; do
     command -v "$tool" >/dev/null 2>&1 ||
-        fail "$tool not found (Debian: apt-get install dpkg xvfb xauth xdotool x11-utils coreutils)"
+        fail "$tool not found (Debian: apt-get install dpkg xvfb dbus-daemon python3 python3-xlib)"
 done
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -94,6 +60,12 @@ icon_name=$(sed -n 's/^Icon=//p' "$share/applications/$app_id.desktop")
     fail "Icon=$icon_name has no PNG in the package"
 echo "check-deb: files in place (binary, launcher, metadata, SVG and $pngs PNG sizes)"
 
-# 3. Run it.
-xvfb-run -a bash "$0" --under-x "$root"
+# 3. Run it, from where the package puts it.
+binaries=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -E '^\./usr/(games|bin)/kadrelo$' || true)
+[ "$(wc -w <<<"$binaries")" -eq 1 ] ||
+    fail "expected one kadrelo program in the package, found: ${binaries:-none}"
+binary=${binaries#./}
+wm_class_wanted=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$app_id.desktop")
+/usr/bin/python3 "$here/../tests/package/unpacked_window.py" "$root/$binary" "$wm_class_wanted" ||
+    fail "the unpacked $binary did not show its window as expected"
 echo "check-deb: PASS $deb"

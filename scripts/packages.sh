@@ -7,8 +7,9 @@ KADRELO_BUILD_PACKAGES=(
 )
 KADRELO_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-    xvfb xauth xdotool x11-utils libx11-dev
-    dbus-daemon dbus-x11 at-spi2-core python3-pyatspi python3-gi
+    xvfb libx11-dev
+    dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-xlib
+    weston qt6-wayland
     dpkg-dev binutils lintian man-db
     clang
     clang-format clang-tidy cppcheck valgrind

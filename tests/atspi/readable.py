@@ -4,277 +4,60 @@ would.
 
     /usr/bin/python3 readable.py path/to/kadrelo
 
-Starts a private X server (Xvfb -displayfd), a private session bus (dbus-run-session, or
-dbus-launch when that is missing), the accessibility bus (at-spi-bus-launcher) and the game with
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. Keys go in through XTEST (xdotool), buttons are pressed
-through their AT-SPI actions, and what the game shows is read from the accessibility tree only.
-Everything started is ended on every way out (normal end, failure, timeout, SIGTERM/SIGINT).
-Exit status 0 when every check holds; otherwise 1 with the reason and a dump of the tree.
-Needs: python3-pyatspi, xvfb, dbus (dbus-run-session) or dbus-x11, at-spi2-core, xdotool,
-x11-utils (xprop).
+The private X server, session bus and accessibility bus come from tests/harness; the game runs
+with Qt's AT-SPI bridge on. Keys go in through XTEST, buttons are pressed through their AT-SPI
+actions, and what the game shows is read from the accessibility tree only. Exit status 0 when
+every check holds; otherwise 1 with the reason and a dump of the tree.
+Needs: python3-pyatspi, python3-xlib, xvfb, dbus-daemon, at-spi2-core.
 """
 
 import os
 import re
-import select
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
 
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+
 # The whole run, set-up and tear-down included, ends within this many seconds.
 DEADLINE_SECONDS = int(os.environ.get("KADRELO_ATSPI_DEADLINE", "100"))
 # How long one expected change (a name, a state, a window) may take to show over AT-SPI.
 STEP_SECONDS = 10
 
 
-class Failure(Exception):
-    pass
-
-
-class Deadline(BaseException):
-    """The run's time is up or it was told to end: not caught by the polling loops."""
-
-
 def log(text):
-    print(f"atspi: {text}", flush=True)
-
-
-def on_signal(signum, _frame):
-    # SIGALRM marks the overall deadline; the others come from ctest or a user ending the run.
-    if signum == signal.SIGALRM:
-        raise Deadline(f"the run took longer than {DEADLINE_SECONDS}s")
-    raise Deadline(f"ended by signal {signum}")
-
-
-def install_signal_handlers():
-    for signum in (signal.SIGALRM, signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, on_signal)
-
-
-def end_group(process, name):
-    """Ends a process started in a session of its own, and everything in its process group."""
-    if process is None or process.poll() is not None and not group_alive(process.pid):
-        return
-    for sig, grace in ((signal.SIGTERM, 3.0), (signal.SIGKILL, 2.0)):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            pass
-        end = time.monotonic() + grace
-        while time.monotonic() < end:
-            if process.poll() is not None and not group_alive(process.pid):
-                return
-            time.sleep(0.05)
-    log(f"warning: {name} (group {process.pid}) did not end")
-
-
-def group_alive(pgid):
-    try:
-        os.killpg(pgid, 0)
-        return True
-    except ProcessLookupError:
-        return False
-    except PermissionError:
-        return True
-
-
-def end_process(process, name):
-    """Ends one child process (not a group leader) and reaps it."""
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=3)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        try:
-            process.wait(timeout=2)
-        except subprocess.TimeoutExpired:
-            log(f"warning: {name} (pid {process.pid}) did not end")
-
-
-# ---------------------------------------------------------------------------------------------
-# Outer stage: the X server and the session bus.
-
-
-def start_xvfb(workdir):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-         "-noreset"],
-        pass_fds=(write_end,), start_new_session=True, stdout=subprocess.DEVNULL,
-        stderr=open(os.path.join(workdir, "xvfb.log"), "wb"))
-    os.close(write_end)
-    number = b""
-    end = time.monotonic() + STEP_SECONDS
-    try:
-        while not number.endswith(b"\n"):
-            left = end - time.monotonic()
-            if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                raise Failure("Xvfb did not report a display number in time")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("Xvfb exited before reporting a display number")
-            number += chunk
-    finally:
-        os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
-
-
-def outer(binary):
-    workdir = tempfile.mkdtemp(prefix="kadrelo-atspi-")
-    xvfb = bus = None
-    bus_daemon_pid = None
-    status = 1
-    try:
-        xvfb, display = start_xvfb(workdir)
-        log(f"Xvfb on {display}")
-        env = dict(os.environ)
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM",
-                     "WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"):
-            env.pop(name, None)
-        env["DISPLAY"] = display
-        runtime = os.path.join(workdir, "run")
-        os.mkdir(runtime, 0o700)
-        env["XDG_RUNTIME_DIR"] = runtime
-        env["HOME"] = workdir  # at-spi and Qt write caches and settings under it
-        inner_command = [sys.executable, os.path.abspath(__file__), "--inner", binary, workdir]
-        if shutil.which("dbus-run-session"):
-            bus = subprocess.Popen(["dbus-run-session", "--"] + inner_command, env=env,
-                                   start_new_session=True)
-        else:
-            launched = subprocess.run(["dbus-launch", "--sh-syntax"], env=env, check=True,
-                                      capture_output=True, text=True, timeout=STEP_SECONDS)
-            address = re.search(r"DBUS_SESSION_BUS_ADDRESS='([^']*)'", launched.stdout)
-            pid = re.search(r"DBUS_SESSION_BUS_PID=(\d+)", launched.stdout)
-            if not address or not pid:
-                raise Failure(f"dbus-launch gave no bus: {launched.stdout!r}")
-            bus_daemon_pid = int(pid.group(1))
-            env["DBUS_SESSION_BUS_ADDRESS"] = address.group(1)
-            bus = subprocess.Popen(inner_command, env=env, start_new_session=True)
-        status = bus.wait()
-    except (Failure, Deadline) as error:
-        log(f"FAIL: {error}")
-        status = 1
-    finally:
-        signal.alarm(0)
-        end_group(bus, "the session")
-        if bus_daemon_pid is not None:
-            try:
-                os.kill(bus_daemon_pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        end_group(xvfb, "Xvfb")
-        shutil.rmtree(workdir, ignore_errors=True)
-    return status
-
-
-# ---------------------------------------------------------------------------------------------
-# Inner stage, on the private session bus: the accessibility bus, the game and the checks.
-
-
-def wait_for_a11y_bus():
-    from gi.repository import Gio, GLib
-
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    end = time.monotonic() + STEP_SECONDS
-    while time.monotonic() < end:
-        try:
-            reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
-                                      "GetAddress", None, GLib.VariantType.new("(s)"),
-                                      Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
-            if reply.unpack()[0]:
-                return reply.unpack()[0]
-        except GLib.Error:
-            pass
-        time.sleep(0.1)
-    raise Failure("the accessibility bus (org.a11y.Bus) did not come up")
+    say(f"atspi: {text}")
 
 
 class Session:
     """The running game as seen over AT-SPI, with helpers to wait for what it shows."""
 
-    def __init__(self, game):
-        import pyatspi
-
-        self.pyatspi = pyatspi
+    def __init__(self, session, game, main):
+        self.x = session.x
         self.game = game
-        self.app = None
-        self.wid = None
+        self.main = main
+        self.a = session.accessible(game, 20)
+        self.app = self.a.app
+        self.pyatspi = self.a.pyatspi
 
     # -- reading -------------------------------------------------------------------------------
 
-    def refresh(self, accessible):
-        # Names and states are read fresh from the application, never from a stale cache.
-        try:
-            accessible.clearCache()
-        except Exception:
-            pass
-        return accessible
-
     def states(self, accessible):
-        self.refresh(accessible)
-        return {self.pyatspi.stateToString(s) for s in accessible.getState().getStates()}
-
-    def walk(self, root):
-        if root is None:
-            return
-        yield root
-        for index in range(root.childCount):
-            yield from self.walk(root.getChildAtIndex(index))
+        return self.a.states(accessible)
 
     def find_all(self, root, role=None, name=None):
-        found = []
-        for accessible in self.walk(self.refresh(root)):
-            if role is not None and accessible.getRoleName() != role:
-                continue
-            if name is not None and not re.fullmatch(name, accessible.name or ""):
-                continue
-            found.append(accessible)
-        return found
+        return self.a.find_all(root, role, name)
 
     def find_one(self, root, role, name=None):
-        found = self.find_all(root, role, name)
-        if len(found) != 1:
-            raise Failure(f"expected one {role} named {name!r}, found "
-                          f"{[a.name for a in found]}")
-        return found[0]
+        return self.a.find_one(root, role, name)
 
     def windows(self, role):
-        """The application's top-level windows of a role that are on screen now."""
-        self.refresh(self.app)
-        return [w for w in self.app if w is not None and w.getRoleName() == role
-                and "showing" in self.states(w)]
+        return self.a.windows(role)
 
     def wait(self, what, probe, seconds=STEP_SECONDS):
-        """Polls probe() until it returns something truthy; fails naming what did not happen."""
-        end = time.monotonic() + seconds
-        last = None
-        while True:
-            if self.game.poll() is not None:
-                raise Failure(f"the game exited ({self.game.returncode}) while waiting for {what}")
-            try:
-                last = probe()
-            except Exception as error:  # a Failure, or a window closing while it is read
-                last = None
-                reason = f"({error})"
-            else:
-                reason = ""
-            if last:
-                return last
-            if time.monotonic() >= end:
-                raise Failure(f"timed out waiting for {what} {reason}".strip())
-            time.sleep(0.1)
+        return wait_for(what, probe, seconds, self.game, interval=0.1)
 
     def frame(self):
-        frames = [w for w in self.app if w is not None and w.getRoleName() == "frame"]
-        if len(frames) != 1:
-            raise Failure(f"expected one frame, found {[w.name for w in frames]}")
-        return self.refresh(frames[0])
+        return self.a.frame()
 
     def names(self, pattern):
         return sorted(a.name for a in self.find_all(self.frame(), name=pattern))
@@ -305,49 +88,24 @@ class Session:
         return self.find_one(self.frame(), "push button", re.escape(name))
 
     def sensitive(self, accessible):
-        return "sensitive" in self.states(accessible)
+        return self.a.sensitive(accessible)
 
     def history(self):
         listbox = self.find_one(self.frame(), "list")
         return [item.name for item in self.find_all(listbox, role="list item")]
 
     def dump(self):
-        if self.app is None:
-            return "(the application was never found on the accessibility bus)"
-        lines = []
-
-        def visit(accessible, depth):
-            if accessible is None:
-                return
-            try:
-                states = ",".join(sorted(self.states(accessible) &
-                                         {"showing", "sensitive", "active", "focused"}))
-                lines.append(f"{'  ' * depth}[{accessible.getRoleName()}] {accessible.name!r} "
-                             f"{states}")
-                for index in range(accessible.childCount):
-                    visit(accessible.getChildAtIndex(index), depth + 1)
-            except Exception as error:  # a window closing under us
-                lines.append(f"{'  ' * depth}(unreadable: {error})")
-
-        visit(self.app, 0)
-        return "\n".join(lines)
+        return self.a.dump()
 
     # -- acting --------------------------------------------------------------------------------
 
-    def xdotool(self, *args):
-        result = subprocess.run(["xdotool", *args], capture_output=True, text=True,
-                                timeout=STEP_SECONDS)
-        if result.returncode != 0:
-            raise Failure(f"xdotool {' '.join(args)} failed: {result.stderr.strip()}")
-        return result.stdout
-
     def focus_main(self):
         # With no window manager the focus does not come back by itself when a dialog closes.
-        self.xdotool("windowfocus", "--sync", self.wid)
+        self.x.focus(self.main)
         self.wait("the main window to become active", lambda: "active" in self.states(self.frame()))
 
     def keys(self, *keys):
-        self.xdotool("key", "--delay", "60", *keys)
+        self.x.key(*keys, delay=0.06)
 
     def open_menu(self, key, title):
         """Opens a menu of the menu bar with its Alt shortcut and waits until it is on screen."""
@@ -362,12 +120,7 @@ class Session:
         self.wait(f"the menu {title} to open on {key}", lambda: "showing" in self.states(popup))
 
     def press(self, button):
-        action = button.queryAction()
-        names = [action.getName(index) for index in range(action.nActions)]
-        if "Press" not in names:
-            raise Failure(f"{button.name!r} offers no Press action, only {names}")
-        if not action.doAction(names.index("Press")):
-            raise Failure(f"the Press action of {button.name!r} was refused")
+        self.a.press(button)
 
 
 def score(guess, secret):
@@ -382,32 +135,16 @@ def check(condition, message):
 
 
 def play(s):
-    pyatspi = s.pyatspi
-
     # -- The application and its main window -------------------------------------------------
-    def find_app():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and (app.name or "").lower() == "kadrelo":
-                if app.get_process_id() == s.game.pid:
-                    return app
-        return None
-
-    s.app = s.wait("the application 'kadrelo' on the accessibility bus", find_app, 20)
+    check((s.app.name or "").lower() == "kadrelo",
+          f"the application on the accessibility bus is named {s.app.name!r}")
     s.wait("the main window", lambda: s.windows("frame"))
     check(s.frame().name == "Kadrelo", f"the idle window is named {s.frame().name!r}")
-    wid = s.wait("the main window's X window",
-                 lambda: s.xdotool("search", "--all", "--onlyvisible", "--pid",
-                                   str(s.game.pid), "--name", "^Kadrelo$").split())
-    check(len(wid) == 1, f"expected one window titled Kadrelo, found {wid}")
-    s.wid = wid[0]
-    log(f"main window {s.wid} named {s.frame().name!r}")
+    windows = [w for w in s.x.windows(pid=s.game.pid) if w.title() == "Kadrelo"]
+    check(windows == [s.main], f"expected one window titled Kadrelo, found {windows}")
+    log(f"main window {s.main.id:#x} named {s.frame().name!r}")
     # The window carries the game's icon for title bars and task switchers.
-    icon = subprocess.run(["xprop", "-id", s.wid, "_NET_WM_ICON"], capture_output=True,
-                          text=True, timeout=STEP_SECONDS).stdout
-    check(icon.startswith("_NET_WM_ICON(CARDINAL) = "),
-          f"the main window has no icon: {icon.strip()!r}")
+    check(s.main.has_icon(), "the main window has no icon (_NET_WM_ICON)")
 
     # -- Idle: what is exposed --------------------------------------------------------------
     tiles = s.tile_states()
@@ -540,7 +277,7 @@ def play(s):
     question = ask_to_quit()
     s.press(s.find_one(question, "push button", r"いいえ.*"))
     s.wait("the question to close", lambda: not s.windows("alert"))
-    check(s.game.poll() is None, "the game exited although the answer was いいえ")
+    check(s.game.alive(), "the game exited although the answer was いいえ")
     check(s.frame().name == "Kadrelo - 2nd Try", f"after いいえ the title is {s.frame().name!r}")
     log("answered いいえ: the game goes on")
 
@@ -561,57 +298,26 @@ def play(s):
     return secret
 
 
-def inner(binary, workdir):
-    launcher = game = None
-    session = None
-    status = 1
-    try:
-        launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"],
-                                    stdout=subprocess.DEVNULL,
-                                    stderr=open(os.path.join(workdir, "launcher.log"), "wb"))
-        wait_for_a11y_bus()
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        game = subprocess.Popen([binary], env=env)
-        log(f"started {binary} (pid {game.pid})")
-        session = Session(game)
-        play(session)
-        try:
-            returncode = game.wait(timeout=STEP_SECONDS)
-        except subprocess.TimeoutExpired:
+def readable(binary):
+    with XSession(accessibility=True) as session:
+        game = session.start_program([binary], name="kadrelo")
+        log(f"started {binary} (pid {game.pid}) on {session.display}")
+        main = session.wait_window("Kadrelo", game, 20)
+        s = Session(session, game, main)
+        session.diagnostics.append(s.dump)
+        play(s)
+        returncode = game.wait(STEP_SECONDS)
+        if returncode is None:
             raise Failure("the game did not exit after quitting from the menu")
         check(returncode == 0, f"the game exited with {returncode}")
         log("the game exited with 0")
-        log("PASS")
-        status = 0
-    except (Failure, Deadline) as error:
-        log(f"FAIL: {error}")
-        if session is not None:
-            try:
-                log("accessibility tree at the failure:\n" + session.dump())
-            except Exception as dump_error:
-                log(f"(no tree: {dump_error})")
-    finally:
-        signal.alarm(0)
-        end_process(game, "the game")
-        end_process(launcher, "at-spi-bus-launcher")
-    return status
-
-
-def main(argv):
-    install_signal_handlers()
-    if len(argv) >= 4 and argv[1] == "--inner":
-        signal.alarm(max(1, DEADLINE_SECONDS - 10))
-        return inner(argv[2], argv[3])
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    binary = os.path.abspath(argv[1])
-    if not os.access(binary, os.X_OK):
-        log(f"FAIL: {binary} is not an executable")
-        return 1
-    signal.alarm(DEADLINE_SECONDS)
-    return outer(binary)
+    log("PASS")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    binary = os.path.abspath(sys.argv[1])
+    if not os.access(binary, os.X_OK):
+        sys.exit(f"atspi: FAIL: {binary} is not an executable")
+    sys.exit(run(lambda: readable(binary), deadline=DEADLINE_SECONDS))

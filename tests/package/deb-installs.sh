@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # deb_installs: makes the Debian package from a build tree with CPack, checks its control data
 # and its file list, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
-# and starts the unpacked game on a virtual X server.
+# and starts the unpacked game on a private X session (tests/harness).
 #   tests/package/deb-installs.sh CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
-# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), gzip, dbus-run-session (dbus), and what
-# check-deb.sh needs (xvfb, xauth, xdotool, x11-utils).
+# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), gzip, and what check-deb.sh needs (xvfb,
+# dbus-daemon, python3-xlib).
 set -euo pipefail
 
 fail() {
@@ -86,7 +86,6 @@ for page in man/man6/kadrelo.6.gz man/ja/man6/kadrelo.6.gz; do
 done
 echo "deb_installs: copyright, changelog.gz of $version and both manual pages in place"
 
-# The installed-root check and a real start. A private session bus keeps Qt from starting a
-# dbus-daemon of its own that would outlive the test.
-dbus-run-session -- bash "$check_deb" "$deb" || fail "check-deb.sh rejected $(basename "$deb")"
+# The installed-root check and a real start (on an X session with a private bus of its own).
+bash "$check_deb" "$deb" || fail "check-deb.sh rejected $(basename "$deb")"
 echo "deb_installs: PASS"

@@ -1,0 +1,29 @@
+"""Drives the real Kadrelo program in a private desktop session.
+
+    sys.path.insert(0, "<repository>/tests/harness")
+    from kadrelo_harness import XSession, Failure, run, say, wait_for
+
+    def body():
+        with XSession(accessibility=True) as session:
+            game = session.start_program([binary])
+            main = session.wait_window("Kadrelo", game)
+            board = session.accessible(game).board()   # controls found by name
+            session.x.focus(main)
+            session.x.key("F2")
+            session.x.click(*board.buttons["OK"].center())
+
+    sys.exit(run(body, deadline=120))
+
+sessions   XSession (Xvfb, private bus, optional Openbox and AT-SPI), WaylandSession (weston)
+xwindows   the X server's view: the program's windows, XTEST input, screenshots
+controls   the AT-SPI view: windows, states, the main window's controls and their rectangles
+processes  every started process ends with its whole session, on every way out
+runner     run() (exit status, signals, deadline), wait_for() (waits on conditions), say()
+"""
+
+from .errors import Failure, Interrupted, Skip
+from .runner import require, require_modules, run, say, wait_for
+from .sessions import WaylandSession, XSession
+
+__all__ = ["Failure", "Interrupted", "Skip", "WaylandSession", "XSession", "require",
+           "require_modules", "run", "say", "wait_for"]

@@ -1,0 +1,188 @@
+"""The program as assistive technology sees it (AT-SPI, pyatspi): its windows, and the main
+window's controls found by the names and roles the game publishes, with where they are on the
+screen. The layout lives only in the windows' code; drivers read it from here.
+
+Names the main window publishes (forms/Main.cpp): tiles "タイル 5（使用可）", slots
+"解答欄 1（空）", push buttons スタート, OK and クリア, the history list 履歴.
+"""
+
+import re
+
+from .errors import Failure
+from .runner import wait_for
+from .geometry import Rect
+
+TILE = re.compile(r"タイル ([0-9])（(.+)）")
+SLOT = re.compile(r"解答欄 ([1-9])（(.+)）")
+BUTTONS = ("スタート", "OK", "クリア")
+HISTORY = "履歴"
+
+
+def _pyatspi():
+    import pyatspi
+
+    return pyatspi
+
+
+class Application:
+    """One program's accessible application."""
+
+    def __init__(self, accessible, program):
+        self.pyatspi = _pyatspi()
+        self.app = accessible
+        self.program = program
+
+    @classmethod
+    def find(cls, program, seconds):
+        pyatspi = _pyatspi()
+
+        def lookup():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                app = desktop.getChildAtIndex(index)
+                if app is not None and app.get_process_id() == program.pid:
+                    return app
+            return None
+
+        return cls(wait_for(f"{program.name} on the accessibility bus", lookup, seconds,
+                            program), program)
+
+    # -- reading ----------------------------------------------------------------------------
+
+    @staticmethod
+    def fresh(accessible):
+        """Names and states are read from the program, never from a stale cache."""
+        try:
+            accessible.clearCache()
+        except Exception:  # noqa: BLE001 - an object that has just gone
+            pass
+        return accessible
+
+    def states(self, accessible):
+        self.fresh(accessible)
+        return {self.pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+    def sensitive(self, accessible):
+        return "sensitive" in self.states(accessible)
+
+    def walk(self, root):
+        if root is None:
+            return
+        yield root
+        for index in range(root.childCount):
+            yield from self.walk(root.getChildAtIndex(index))
+
+    def find_all(self, root, role=None, name=None):
+        """Every object under root (itself included) with that role name and a name that
+        matches the regular expression name in full."""
+        found = []
+        for accessible in self.walk(self.fresh(root)):
+            if role is not None and accessible.getRoleName() != role:
+                continue
+            if name is not None and not re.fullmatch(name, accessible.name or ""):
+                continue
+            found.append(accessible)
+        return found
+
+    def find_one(self, root, role, name=None):
+        found = self.find_all(root, role, name)
+        if len(found) != 1:
+            raise Failure(f"expected one {role} named {name!r}, found "
+                          f"{[a.name for a in found]}")
+        return found[0]
+
+    def windows(self, role):
+        """The application's top-level windows of a role (frame, dialog, alert) on screen."""
+        self.fresh(self.app)
+        return [w for w in self.app if w is not None and w.getRoleName() == role
+                and "showing" in self.states(w)]
+
+    def frame(self):
+        frames = [w for w in self.fresh(self.app)
+                  if w is not None and w.getRoleName() == "frame"]
+        if len(frames) != 1:
+            raise Failure(f"expected one frame, found {[w.name for w in frames]}")
+        return self.fresh(frames[0])
+
+    def labels(self, window):
+        return [a.name for a in self.find_all(window, role="label")]
+
+    def extents(self, accessible):
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return Rect(box.x, box.y, box.width, box.height)
+
+    def board(self):
+        """Where the main window's controls are now (Board)."""
+        return Board(self)
+
+    def press(self, button):
+        """Presses a push button through its accessible action, as a screen reader would."""
+        action = button.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        if "Press" not in names:
+            raise Failure(f"{button.name!r} offers no Press action, only {names}")
+        if not action.doAction(names.index("Press")):
+            raise Failure(f"the Press action of {button.name!r} was refused")
+
+    def dump(self):
+        """The accessible tree as text, for failure reports."""
+        lines = []
+
+        def visit(accessible, depth):
+            if accessible is None:
+                return
+            try:
+                states = ",".join(sorted(self.states(accessible)
+                                         & {"showing", "sensitive", "active", "focused"}))
+                lines.append(f"{'  ' * depth}[{accessible.getRoleName()}] "
+                             f"{accessible.name!r} {states}")
+                for index in range(accessible.childCount):
+                    visit(accessible.getChildAtIndex(index), depth + 1)
+            except Exception as problem:  # noqa: BLE001 - a window closing under us
+                lines.append(f"{'  ' * depth}(unreadable: {problem})")
+
+        visit(self.app, 0)
+        return "--- the accessible tree\n" + "\n".join(lines)
+
+
+class Board:
+    """The main window's controls, each with its rectangle on the screen, read once.
+
+    tiles: {digit: Rect}; slots: [Rect of slot 1, ..., slot 4]; buttons: {caption: Rect};
+    history: the list's Rect; client: the window below its menu bar; frame: the whole window.
+    """
+
+    def __init__(self, application):
+        app = application
+        frame = app.frame()
+        self.frame = app.extents(frame)
+        self.tiles, slots = {}, {}
+        for accessible in app.find_all(frame, name=r"(タイル|解答欄) .*"):
+            tile, slot = TILE.fullmatch(accessible.name), SLOT.fullmatch(accessible.name)
+            if tile and tile.group(1) not in self.tiles:
+                self.tiles[int(tile.group(1))] = app.extents(accessible)
+            elif slot and int(slot.group(1)) not in slots:
+                slots[int(slot.group(1))] = app.extents(accessible)
+            else:
+                raise Failure(f"an unexpected or repeated control {accessible.name!r}")
+        if sorted(self.tiles) != list(range(10)) or sorted(slots) != [1, 2, 3, 4]:
+            raise Failure(f"tiles {sorted(self.tiles)} and slots {sorted(slots)} found")
+        self.slots = [slots[number] for number in (1, 2, 3, 4)]
+        self.buttons = {name: app.extents(app.find_one(frame, "push button", re.escape(name)))
+                        for name in BUTTONS}
+        self.history = app.extents(app.find_one(frame, "list", HISTORY))
+        menubar = app.extents(app.find_one(frame, "menu bar"))
+        top = menubar.y + menubar.height
+        self.client = Rect(self.frame.x, top, self.frame.width,
+                           self.frame.y + self.frame.height - top)
+        self.controls = (list(self.tiles.values()) + self.slots + list(self.buttons.values())
+                         + [self.history])
+        for rect in self.controls:
+            if not (self.client.contains(rect.x, rect.y)
+                    and self.client.contains(rect.x + rect.width - 1, rect.y + rect.height - 1)):
+                raise Failure(f"a control at {rect} lies outside the window's client area "
+                              f"{self.client}")
+
+    def __repr__(self):
+        return (f"client {self.client}, tile 1 {self.tiles[1]}, slot 1 {self.slots[0]}, "
+                f"OK {self.buttons['OK']}, history {self.history}")

@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""The real program on a fresh X server with a private session bus: its main window appears,
+named exactly "Kadrelo", and the player quits as from the menu (Alt+G opens the Game menu, X
+chooses "Kadrelo の終了"). With no game running nothing is asked, so the program must end by
+itself with exit status 0.
+
+    /usr/bin/python3 tests/smoke/xvfb_smoke.py PATH-TO-KADRELO
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+
+LIMIT = 20  # seconds for each wait
+
+
+def smoke(binary):
+    with XSession() as session:
+        game = session.start_program([binary])
+        main = session.wait_window("Kadrelo", game, LIMIT)
+        say(f"{main} on {session.display}")
+        x = session.x
+        # There is no window manager: the window is given the keyboard directly.
+        x.focus(main)
+        x.key("alt+g")
+        wait_for("the Game menu to open", lambda: any(
+            w.is_menu() for w in x.windows(pid=game.pid)), LIMIT, game)
+        x.key("x")
+        status = game.wait(LIMIT)
+        if status is None:
+            raise Failure(f"the program was still running {LIMIT}s after Game > Exit")
+        if status != 0:
+            raise Failure(f"the program exited with status {status}")
+    print("PASS: the window appeared and Game > Exit ended the program with status 0")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(run(lambda: smoke(os.path.abspath(sys.argv[1])), deadline=60))
