@@ -117,7 +117,7 @@ modelcheck::PlayerView viewOf(const Game& game, const fakes::ScriptedDraws& draw
         view.tileSpeech[static_cast<std::size_t>(digit)] = texts::tileDescription(game, digit);
     }
     for (int index = 0; index < Board::slotCount; ++index) {
-        view.slots[static_cast<std::size_t>(index)] = lookOf(slotLook(game, index));
+        view.slotLooks[static_cast<std::size_t>(index)] = lookOf(slotLook(game, index));
         view.slotSpeech[static_cast<std::size_t>(index)] = texts::slotDescription(game, index);
     }
     view.okOffered = game.canSubmit();
@@ -213,8 +213,8 @@ Readings expectedReadings(const Oracle& o) {
     state.solved = o.solved();
     state.mustAsk = o.mustAsk();
     state.full = o.full();
-    state.slots = o.slots();
-    state.guessScored = o.slots();
+    state.slots = o.slotDigits();
+    state.guessScored = o.slotDigits();
     state.guessText = o.guessText();
     for (int digit = 0; digit < oracle::tileCount; ++digit) {
         if (o.placed(digit))

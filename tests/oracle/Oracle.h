@@ -127,7 +127,7 @@ public:
     bool solved() const;
     bool full() const;
     bool placed(int digit) const;
-    const std::array<int, slotCount>& slots() const { return m_slots; }
+    const std::array<int, slotCount>& slotDigits() const { return m_slots; }
     // Right-clicks on the tile modulo 3: 0 yellow, 1 fuchsia, 2 black.
     int markOf(int digit) const;
     // The filled slots' digits, left to right.

@@ -9,7 +9,7 @@ PlayerView expectedView(const oracle::Oracle& game) {
         view.tileSpeech[static_cast<std::size_t>(digit)] = game.tileSpeech(digit);
     }
     for (int index = 0; index < oracle::slotCount; ++index) {
-        view.slots[static_cast<std::size_t>(index)] = game.slot(index);
+        view.slotLooks[static_cast<std::size_t>(index)] = game.slot(index);
         view.slotSpeech[static_cast<std::size_t>(index)] = game.slotSpeech(index);
     }
     view.okOffered = game.full();
@@ -31,9 +31,9 @@ void addTo(Readings& r, const PlayerView& view) {
         r.add(name, describe(view.tiles[digit]));
         r.add(name + " read out", quoted(view.tileSpeech[digit]));
     }
-    for (std::size_t index = 0; index < view.slots.size(); ++index) {
+    for (std::size_t index = 0; index < view.slotLooks.size(); ++index) {
         const std::string name = "slot " + std::to_string(index + 1);
-        r.add(name, describe(view.slots[index]));
+        r.add(name, describe(view.slotLooks[index]));
         r.add(name + " read out", quoted(view.slotSpeech[index]));
     }
     r.add("OK offered", view.okOffered);

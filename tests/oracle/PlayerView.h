@@ -16,7 +16,7 @@ namespace modelcheck {
 struct PlayerView {
     std::array<oracle::PanelLook, oracle::tileCount> tiles;
     std::array<std::string, oracle::tileCount> tileSpeech;
-    std::array<oracle::PanelLook, oracle::slotCount> slots;
+    std::array<oracle::PanelLook, oracle::slotCount> slotLooks;
     std::array<std::string, oracle::slotCount> slotSpeech;
     bool okOffered = false;
     bool clearOffered = false;
