@@ -36,25 +36,18 @@ TEST(FormsModel, RandomPlayOnTheRealWindowsKeepsToTheModel) {
     // Closing the main window ends the program; here the test launches it again instead.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Coverage coverage;
+    modelcheck::Coverage coverage = windowCoverage();
     const auto begin = std::chrono::steady_clock::now();
     const bool held = checkRandomPlay("seed=20250301 max_success=400 max_size=200", coverage);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     qInstallMessageHandler(g_previousHandler);
 
-    std::cout << summary(coverage) << " in " << seconds << " s\n";
-    ASSERT_TRUE(held) << "RapidCheck's report, with the seed and the shrunk steps, is on stderr";
+    std::cout << coverage.summary() << " in " << seconds << " s\n";
+    ASSERT_TRUE(held) << "RapidCheck's report, with the seed and the shrunk commands, is on stderr";
     // A run as long as the default must reach every path the model takes care over, or the
     // random play has stopped looking at them.
-    if (coverage.sequences >= 400 && coverage.longestSequence >= 150) {
-        EXPECT_GT(coverage.wins, 0) << "no code was cracked";
-        EXPECT_GT(coverage.celebrationsEnded, 0) << "no celebration reached its question";
-        EXPECT_GT(coverage.givenUp, 0) << "no game was given up";
-        EXPECT_GT(coverage.closes, 0) << "no window was closed";
-        EXPECT_GT(coverage.blockedInputs, 0) << "no input came while the board blinked";
-        EXPECT_GT(coverage.inputsRightAfterWin, 0) << "no input came between a win and its tick";
-    }
+    EXPECT_EQ(coverage.unreachedInRunOf(400, 150), "") << "the random play never reached these";
 }
 
 } // namespace

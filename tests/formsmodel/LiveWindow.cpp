@@ -355,6 +355,10 @@ QPoint LiveWindow::pointIn(int s) const {
     // Between the Start and OK buttons nothing covers the client area.
     if (s == spot::background)
         return QPoint(228, 58);
+    // The top line of the history list, so that a press there selects a line whenever there
+    // is one (its middle stays empty until a game has six lines).
+    if (s == spot::history)
+        return QPoint(receiver(s)->width() / 2, 4);
     return receiver(s)->rect().center();
 }
 

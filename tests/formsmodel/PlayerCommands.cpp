@@ -28,14 +28,6 @@ namespace {
 using modelcheck::quoted;
 using modelcheck::Readings;
 
-Coverage* g_coverage = nullptr;
-long g_sequenceSteps = 0;
-
-void count(long Coverage::*field) {
-    if (g_coverage != nullptr)
-        ++(g_coverage->*field);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The player's inputs, as the model sees them
 
@@ -511,7 +503,9 @@ Input generateInput(const WindowModel& m) {
                                               {2, anySpot()}});
         break;
     case Input::Kind::rightClick:
-        in.at = *rc::gen::weightedOneOf<int>({{5, anyTile()}, {1, anySpot()}});
+        // Now and then the same few tiles, so that marks go round their whole cycle.
+        in.at = *rc::gen::weightedOneOf<int>(
+            {{3, anyTile()}, {2, rc::gen::element(1, 2)}, {1, anySpot()}});
         break;
     case Input::Kind::key:
         in.key = *anyKey();
@@ -569,9 +563,9 @@ struct Step : Command {
 
         if (blocked) {
             // Nothing reaches the locked window.
-            count(&Coverage::blockedInputs);
+            modelcheck::note("inputs while locked");
             if (before.game.blinks() == 0)
-                count(&Coverage::inputsRightAfterWin);
+                modelcheck::note("of them between a win and its first tick");
             const std::vector<std::string> changed = differences(readWindow(w), seenBefore);
             if (!changed.empty())
                 p.expect(false, "input changed the locked window:" + modelcheck::listed(changed));
@@ -599,26 +593,26 @@ struct Step : Command {
     static void noteModals(const Modals& modals) {
         for (const ExpectedModal& modal : modals) {
             if (modal.kind == ExpectedModal::Kind::result && modal.title == "あなたの負け！")
-                ++g_coverage->givenUp;
+                modelcheck::note("games given up");
             else if (modal.kind == ExpectedModal::Kind::result)
-                ++g_coverage->resultsAnswered;
+                modelcheck::note("results answered");
             if (modal.kind == ExpectedModal::Kind::result && modal.text == "正解")
-                ++g_coverage->wins;
+                modelcheck::note("wins");
             if (modal.kind == ExpectedModal::Kind::question && modal.text == "もう一度遊びますか？")
-                ++g_coverage->celebrationsEnded;
+                modelcheck::note("celebrations ended");
         }
     }
 
     static void note(const WindowModel& before, const WindowModel& after, const Modals& modals) {
-        if (g_coverage == nullptr)
+        modelcheck::Coverage* coverage = modelcheck::counting();
+        if (coverage == nullptr)
             return;
-        ++g_coverage->steps;
-        g_coverage->longestSequence = std::max(g_coverage->longestSequence, ++g_sequenceSteps);
+        coverage->countStep();
         noteModals(modals);
         if (after.launches > before.launches)
-            ++g_coverage->closes;
+            modelcheck::note("windows closed");
         if (after.game.running())
-            g_coverage->maxTry = std::max(g_coverage->maxTry, after.game.tries() + 1);
+            coverage->reach(after.game.tries() + 1);
     }
 };
 
@@ -759,12 +753,19 @@ rc::Gen<CommandPtr> nextCommand(const WindowModel& m) {
 
 } // namespace
 
-bool checkRandomPlay(const std::string& defaults, Coverage& coverage) {
-    g_coverage = &coverage;
-    const bool held = modelcheck::checkWithDefaults(
+modelcheck::Coverage windowCoverage() {
+    return modelcheck::Coverage({"results answered", "wins", "celebrations ended", "games given up",
+                                 "windows closed", "inputs while locked",
+                                 "of them between a win and its first tick"},
+                                "try reached");
+}
+
+bool checkRandomPlay(const std::string& defaults, modelcheck::Coverage& coverage) {
+    const modelcheck::Counting counting(coverage);
+    return modelcheck::checkWithDefaults(
         defaults, "random play on the real windows keeps to the model", [] {
-            count(&Coverage::sequences);
-            g_sequenceSteps = 0;
+            if (modelcheck::Coverage* coverage = modelcheck::counting())
+                coverage->beginSequence();
             LiveWindow window;
             Problems p;
             checkWindow(WindowModel{}, window, -1, p);
@@ -772,19 +773,6 @@ bool checkRandomPlay(const std::string& defaults, Coverage& coverage) {
                 RC_FAIL("the first window:" + p.text());
             rc::state::check(WindowModel{}, window, &nextCommand);
         });
-    g_coverage = nullptr;
-    return held;
-}
-
-std::string summary(const Coverage& c) {
-    std::ostringstream os;
-    os << c.sequences << " sequences, " << c.steps << " steps (at most " << c.longestSequence
-       << " in one); " << c.resultsAnswered << " results answered, " << c.wins << " wins, "
-       << c.celebrationsEnded << " celebrations ended, " << c.givenUp << " games given up, "
-       << c.closes << " windows closed, " << c.blockedInputs << " inputs while locked ("
-       << c.inputsRightAfterWin << " of them between a win and its first tick), try " << c.maxTry
-       << " reached";
-    return os.str();
 }
 
 } // namespace formsmodel

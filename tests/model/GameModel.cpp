@@ -29,15 +29,6 @@ using modelcheck::Readings;
 using oracle::Oracle;
 using oracle::Stage;
 
-// The coverage of the run in progress; RapidCheck runs one sequence at a time.
-Coverage* g_coverage = nullptr;
-long g_sequenceSteps = 0;
-
-void count(long Coverage::*field) {
-    if (g_coverage != nullptr)
-        ++(g_coverage->*field);
-}
-
 // The program under test: the game and the draws it is given. One draw source serves every
 // launch of a sequence, so its record of calls spans them all.
 struct Session {
@@ -291,7 +282,7 @@ public:
     void relaunch() {
         m_expected = m_expected.relaunched();
         if (m_live != nullptr) {
-            count(&Coverage::relaunches);
+            modelcheck::note("relaunches");
             m_live->relaunch();
         }
     }
@@ -309,9 +300,10 @@ public:
             RC_FAIL(when + ":" + modelcheck::listed(problems));
     }
 
-    void note(long Coverage::*field) const {
+    // Counts what the game (not the oracle working out the next state) went through.
+    void note(const std::string& event) const {
         if (m_live != nullptr)
-            count(field);
+            modelcheck::note(event);
     }
 
 private:
@@ -356,7 +348,7 @@ bool giveUpConfirmed(Both& both, bool endGame) {
     both.act(
         "acknowledge() of the reveal", [](Oracle& o) { return o.acknowledge(); },
         [](Game& g) { return g.acknowledge(); });
-    both.note(&Coverage::givenUp);
+    both.note("games given up");
     return true;
 }
 
@@ -383,17 +375,15 @@ struct Step : GameCommand {
         play(both);
         std::ostringstream os;
         show(os);
-        count(&Coverage::steps);
-        ++g_sequenceSteps;
-        if (g_coverage != nullptr) {
-            g_coverage->longestSequence = std::max(g_coverage->longestSequence, g_sequenceSteps);
+        if (modelcheck::Coverage* coverage = modelcheck::counting()) {
+            coverage->countStep();
             if (model.running())
-                g_coverage->maxTry = std::max(g_coverage->maxTry, model.tries() + 1);
+                coverage->reach(model.tries() + 1);
         }
         if (before.locked() && changesNothingWhenLocked()) {
-            count(&Coverage::lockedInputs);
+            modelcheck::note("inputs while locked");
             if (before.blinks() == 0)
-                count(&Coverage::lockedRightAfterWin);
+                modelcheck::note("of them before the first blink");
             const std::vector<std::string> changed =
                 differences(readGame(*session.game, session.draws), seenBefore);
             if (!changed.empty())
@@ -518,7 +508,7 @@ struct OkClick final : Step {
         both.act(
             "acknowledge()", [](Oracle& o) { return o.acknowledge(); },
             [](Game& g) { return g.acknowledge(); });
-        both.note(won ? &Coverage::cracked : &Coverage::missed);
+        both.note(won ? "codes cracked" : "guesses missed");
     }
     void show(std::ostream& os) const override { os << "OK, and OK on the result dialog"; }
 };
@@ -560,7 +550,7 @@ struct TimerTick final : Step {
         if (!over)
             return;
         both.compare("the play-again question");
-        both.note(&Coverage::celebrationsFinished);
+        both.note("celebrations finished");
         if (playAgain)
             playStart(both, choice);
         else
@@ -605,29 +595,23 @@ rc::Gen<std::shared_ptr<const GameCommand>> nextCommand(const Oracle& model) {
 
 } // namespace
 
-bool checkRandomPlay(const std::string& defaults, Coverage& coverage) {
-    g_coverage = &coverage;
-    const bool held =
-        modelcheck::checkWithDefaults(defaults, "random play keeps to the oracle", [] {
-            count(&Coverage::sequences);
-            g_sequenceSteps = 0;
-            Session session;
-            Oracle launched;
-            Both(launched, &session).compare("the first launch");
-            rc::state::check(launched, session, &nextCommand);
-        });
-    g_coverage = nullptr;
-    return held;
+modelcheck::Coverage gameCoverage() {
+    return modelcheck::Coverage({"guesses missed", "codes cracked", "celebrations finished",
+                                 "games given up", "relaunches", "inputs while locked",
+                                 "of them before the first blink"},
+                                "try reached");
 }
 
-std::string summary(const Coverage& c) {
-    std::ostringstream os;
-    os << c.sequences << " sequences, " << c.steps << " steps (at most " << c.longestSequence
-       << " in one), " << c.missed << " guesses missed, " << c.cracked << " codes cracked, "
-       << c.celebrationsFinished << " celebrations finished, " << c.givenUp << " games given up, "
-       << c.relaunches << " relaunches, " << c.lockedInputs << " inputs while locked ("
-       << c.lockedRightAfterWin << " before the first blink), try " << c.maxTry << " reached";
-    return os.str();
+bool checkRandomPlay(const std::string& defaults, modelcheck::Coverage& coverage) {
+    const modelcheck::Counting counting(coverage);
+    return modelcheck::checkWithDefaults(defaults, "random play keeps to the oracle", [] {
+        if (modelcheck::Coverage* coverage = modelcheck::counting())
+            coverage->beginSequence();
+        Session session;
+        Oracle launched;
+        Both(launched, &session).compare("the first launch");
+        rc::state::check(launched, session, &nextCommand);
+    });
 }
 
 } // namespace kadrelo::model

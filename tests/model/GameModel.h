@@ -4,31 +4,19 @@
 // through BoardLook and GameTexts as the windows draw them.
 #pragma once
 
+#include "tests/oracle/Coverage.h"
+
 #include <string>
 
 namespace kadrelo::model {
 
-// How much of the game the random play reached, counted by the test itself.
-struct Coverage {
-    long sequences = 0;
-    long steps = 0;
-    long longestSequence = 0;      // steps
-    long missed = 0;               // guesses scored that did not crack the code
-    long cracked = 0;              // guesses that cracked it
-    long celebrationsFinished = 0; // play-again questions
-    long givenUp = 0;
-    long relaunches = 0;
-    long lockedInputs = 0;        // player's inputs while the celebration locked the window
-    long lockedRightAfterWin = 0; // of them, between the win's OK and the first blink
-    int maxTry = 0;               // the highest try a title named
-};
+// What the random play counts: the win, the whole celebration, the give-up, relaunches, and
+// input while the window is locked, right after the win too.
+modelcheck::Coverage gameCoverage();
 
-// Plays random sequences with RapidCheck's parameters, RC_PARAMS over the defaults. Returns
-// whether every sequence kept to the oracle; RapidCheck reports on stderr (a failure with the
-// seed and the shrunk steps).
-bool checkRandomPlay(const std::string& defaults, Coverage& coverage);
-
-// The coverage in one line.
-std::string summary(const Coverage& coverage);
+// Plays random sequences with RapidCheck's parameters, RC_PARAMS over the defaults, counting
+// into the coverage. Returns whether every sequence kept to the oracle; RapidCheck reports on
+// stderr (a failure with the seed and the shrunk steps).
+bool checkRandomPlay(const std::string& defaults, modelcheck::Coverage& coverage);
 
 } // namespace kadrelo::model

@@ -9,11 +9,11 @@
 int main() {
     using namespace kadrelo::model;
     const auto begin = std::chrono::steady_clock::now();
-    Coverage coverage;
+    modelcheck::Coverage coverage = gameCoverage();
     const bool held = checkRandomPlay("max_success=100000 max_size=400", coverage);
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::cout << summary(coverage) << " in " << seconds << " s\n"
+    std::cout << coverage.summary() << " in " << seconds << " s\n"
               << (held ? "model soak: passed" : "model soak: FAILED") << std::endl;
     return held ? 0 : 1;
 }

@@ -7,18 +7,18 @@ namespace oracle {
 
 namespace {
 
-constexpr Rgb yellow{255, 255, 0};
-constexpr Rgb fuchsia{255, 0, 255};
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb blue{0, 0, 255};
-constexpr Rgb grey{128, 128, 128};
-constexpr Rgb aqua{0, 255, 255};
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb silver{192, 192, 192};
+// The board's colours as web colours, 0xRRGGBB.
+constexpr Rgb web(unsigned rrggbb) {
+    return {static_cast<int>(rrggbb >> 16), static_cast<int>((rrggbb >> 8) & 0xffu),
+            static_cast<int>(rrggbb & 0xffu)};
+}
 
-constexpr int smallPoints = 14;
-constexpr int largePoints = 18;
-constexpr int slotPoints = 22;
+constexpr Rgb yellow = web(0xffff00), fuchsia = web(0xff00ff), black = web(0x000000);
+constexpr Rgb blue = web(0x0000ff), grey = web(0x808080), silver = web(0xc0c0c0);
+constexpr Rgb aqua = web(0x00ffff), red = web(0xff0000);
+
+// Tiles come in two sizes; the slots keep one size throughout.
+constexpr int smallPoints = 14, largePoints = 18, slotPoints = 22;
 
 const std::string winningCode = "4H0B";
 
@@ -262,13 +262,12 @@ bool Oracle::acknowledge() {
     if (!m_awaitingOk)
         return false;
     m_awaitingOk = false;
+    ++m_tries;
     m_history.push_back({guessText(), m_lastCode});
     m_selectedLine = static_cast<int>(m_history.size()) - 1;
-    ++m_tries;
-    if (m_stage == Stage::cracked) {
+    // The win's OK sets the board blinking; the blinks count from 0, as always outside them.
+    if (m_stage == Stage::cracked)
         m_stage = Stage::blinking;
-        m_blinks = 0;
-    }
     return true;
 }
 
