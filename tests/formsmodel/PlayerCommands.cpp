@@ -390,6 +390,11 @@ void checkWidgetsAlone(const LiveWindow& w, Problems& p) {
     static const std::regex lineShape("  [0-9]{0,4}  -->  ([0-4]H[0-4]B)?");
     for (const std::string& line : historyOf(*c.history))
         p.expect(std::regex_match(line, lineShape), "the history line \"" + line + "\"");
+    if (const auto& secret = w.main()->game().secret()) {
+        const std::set<int> digits(secret->digits().begin(), secret->digits().end());
+        p.expect(digits.size() == 4 && *digits.begin() >= 0 && *digits.rbegin() <= 9,
+                 "the secret " + secret->text() + " is not four different digits");
+    }
     const int row = c.history->currentRow();
     p.expect(row >= -1 && row < c.history->count(), "history line " + std::to_string(row) +
                                                         " is selected of " +

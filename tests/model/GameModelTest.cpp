@@ -10,7 +10,7 @@
 namespace kadrelo::model {
 namespace {
 
-TEST(GameModel, RandomPlayKeepsToTheOracle) {
+TEST(GameModel, RandomPlayKeepsTheRules) {
     modelcheck::Coverage coverage = gameCoverage();
     const bool held = checkRandomPlay("seed=20240901 max_success=2000 max_size=200", coverage);
     std::cout << coverage.summary() << "\n";
