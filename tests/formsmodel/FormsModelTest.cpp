@@ -3,10 +3,9 @@
 // RC_PARAMS="seed=7 max_success=300", or replays a failure with the reproduce=... it printed.
 //
 // The celebration's Timer1 gets an interval of a day as soon as the window is built, so it never
-// fires by itself here; its ticks are calls of Timer1Timer(), as a command of their own or while
-// a dialog waits for its answer (where the real timer would fire too). The offscreen platform
-// has no window manager, so after a dialog closes the test gives the activation back to the
-// main window, as a window manager does.
+// fires by itself here; its ticks are calls of Timer1Timer(), as a command of their own. The
+// offscreen platform has no window manager, so after a dialog closes the test gives the
+// activation back to the main window, as a window manager does.
 #include "tests/formsmodel/PlayerCommands.h"
 
 #include <QApplication>
@@ -33,38 +32,22 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 TEST(FormsModel, RandomPlayOnTheRealWindowsKeepsToTheModel) {
-    const auto params = paramsWithDefaults("seed=20250301 max_success=400 max_size=200");
     g_previousHandler = qInstallMessageHandler(quietHandler);
     // Closing the main window ends the program; here the test launches it again instead.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Coverage coverage;
-    std::string report;
+    modelcheck::Coverage coverage = windowCoverage();
     const auto begin = std::chrono::steady_clock::now();
-    const bool held = checkRandomPlay(params, report, coverage);
+    const bool held = checkRandomPlay("seed=20250301 max_success=400 max_size=200", coverage);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     qInstallMessageHandler(g_previousHandler);
 
-    std::cout << "seed " << params.seed << ": " << coverage.sequences << " sequences, "
-              << coverage.steps << " steps in " << seconds << " s; " << coverage.resultsAnswered
-              << " results answered, " << coverage.wins << " wins, " << coverage.celebrationsEnded
-              << " celebrations ended, " << coverage.givenUp << " games given up, "
-              << coverage.closes << " windows closed, " << coverage.blockedInputs
-              << " inputs while locked (" << coverage.inputsRightAfterWin
-              << " of them between a win and its first tick), try " << coverage.maxTry
-              << " reached\n";
-    ASSERT_TRUE(held) << report;
-    // A run of the default length must reach every path the model takes care over, or the
+    std::cout << coverage.summary() << " in " << seconds << " s\n";
+    ASSERT_TRUE(held) << "RapidCheck's report, with the seed and the shrunk commands, is on stderr";
+    // A run as long as the default must reach every path the model takes care over, or the
     // random play has stopped looking at them.
-    if (params.maxSuccess >= 400 && params.maxSize >= 200) {
-        EXPECT_GT(coverage.wins, 0) << "no code was cracked";
-        EXPECT_GT(coverage.celebrationsEnded, 0) << "no celebration reached its question";
-        EXPECT_GT(coverage.givenUp, 0) << "no game was given up";
-        EXPECT_GT(coverage.closes, 0) << "no window was closed";
-        EXPECT_GT(coverage.blockedInputs, 0) << "no input came while the board blinked";
-        EXPECT_GT(coverage.inputsRightAfterWin, 0) << "no input came between a win and its tick";
-    }
+    EXPECT_EQ(coverage.unreachedInRunOf(400, 150), "") << "the random play never reached these";
 }
 
 } // namespace

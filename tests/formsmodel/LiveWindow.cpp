@@ -1,34 +1,53 @@
 #include "tests/formsmodel/LiveWindow.h"
 
+#include "forms/About.h"
+#include "forms/Ans.h"
 #include "tests/support/Input.h"
-#include "toolkit/Panel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
+#include <stdexcept>
 
 namespace formsmodel {
 
 // ---------------------------------------------------------------------------------------------
-// Draws
+// The widgets
 
-void InputDraws::load(std::vector<std::int32_t> script) {
-    m_script = std::move(script);
-    m_position = 0;
+namespace {
+
+template <typename W>
+W* named(const QObject* parent, const QString& name,
+         Qt::FindChildOptions options = Qt::FindChildrenRecursively) {
+    W* found = parent->findChild<W*>(name, options);
+    if (found == nullptr)
+        throw std::runtime_error("the main window has no " + name.toStdString());
+    return found;
 }
 
-void InputDraws::reseed() {
-    ++m_reseeds;
-    m_position = 0;
-}
+} // namespace
 
-std::int32_t InputDraws::next() {
-    ++m_taken;
-    return drawAt(m_script, m_position++);
+MainWidgets MainWidgets::find(const forms::TfrmMain& frmMain) {
+    // The board and the buttons live in the client area; the result dialog, a child of the main
+    // window, has a cmdOk of its own.
+    const QWidget* client = frmMain.client();
+    MainWidgets w;
+    for (int digit = 0; digit < oracle::tileCount; ++digit)
+        w.tiles[static_cast<std::size_t>(digit)] =
+            named<toolkit::Panel>(client, QStringLiteral("pnl%1").arg(digit));
+    for (int index = 0; index < oracle::slotCount; ++index)
+        w.slotPanels[static_cast<std::size_t>(index)] =
+            named<toolkit::Panel>(client, QStringLiteral("pnlAns%1").arg(index + 1));
+    w.history = named<QListWidget>(client, QStringLiteral("lstHB"));
+    w.ok = named<QPushButton>(client, QStringLiteral("cmdOk"));
+    w.clear = named<QPushButton>(client, QStringLiteral("cmdClear"));
+    w.start = named<QPushButton>(client, QStringLiteral("cmdStart"));
+    w.timer = named<QTimer>(&frmMain, QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
+    w.frmAns = named<QWidget>(&frmMain, QStringLiteral("frmAns"), Qt::FindDirectChildrenOnly);
+    w.lblAns = named<QLabel>(w.frmAns, QStringLiteral("lblAns"));
+    return w;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -40,7 +59,7 @@ std::string name(int s) {
     if (isTile(s))
         return "tile " + std::to_string(s);
     if (isSlot(s))
-        return "slot " + std::to_string(s - firstSlotTag + 1);
+        return "slot " + std::to_string(spot::slotIndex(s) + 1);
     switch (s) {
     case background:
         return "background";
@@ -69,12 +88,10 @@ std::string str(const QString& text) {
 }
 
 std::string describe(const ExpectedModal& e) {
-    const std::string ticks =
-        e.ticksFirst > 0 ? ", after " + std::to_string(e.ticksFirst) + " timer tick(s)" : "";
     if (e.kind == ExpectedModal::Kind::question)
-        return "question \"" + e.text + "\" (" + answerName(e.answer) + ticks + ")";
+        return "question \"" + e.text + "\" (" + answerName(e.answer) + ")";
     return "result dialog \"" + e.title + "\" / \"" + e.text + "\" (" + dismissName(e.dismiss) +
-           ticks + ")";
+           ")";
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -84,11 +101,10 @@ std::string joined(const std::vector<std::string>& lines) {
     return text + "]";
 }
 
-std::vector<std::string> historyOf(const forms::TfrmMain& frmMain) {
+std::vector<std::string> historyOf(const QListWidget& list) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(frmMain.lstHB->count()));
-    for (int row = 0; row < frmMain.lstHB->count(); ++row)
-        lines.push_back(str(frmMain.lstHB->item(row)->text()));
+    for (int row = 0; row < list.count(); ++row)
+        lines.push_back(str(list.item(row)->text()));
     return lines;
 }
 
@@ -99,9 +115,11 @@ DialogAnswerer::DialogAnswerer() {
     connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
 }
 
-void DialogAnswerer::arm(const Modals& expected, forms::TfrmMain* frmMain) {
+void DialogAnswerer::arm(const Modals& expected, forms::TfrmMain* frmMain,
+                         const MainWidgets* widgets) {
     m_queue.assign(expected.begin(), expected.end());
     m_frmMain = frmMain;
+    m_widgets = widgets;
     m_problems.clear();
     m_timer.start();
 }
@@ -146,16 +164,9 @@ void DialogAnswerer::answer(QWidget* modal, const ExpectedModal& expected) {
         m_problems.push_back(what + ": its title is \"" + title + "\"");
     if (m_frmMain != nullptr && m_frmMain->isEnabled() != expected.ownerEnabled)
         m_problems.push_back(what + (expected.ownerEnabled ? ": opened over a disabled main window"
-                                                           : ": the blinking window took input"));
-    // The celebration's timer fires on its own while the player reads the dialog.
-    for (int tick = 0; tick < expected.ticksFirst && m_frmMain != nullptr; ++tick)
-        m_frmMain->Timer1Timer();
+                                                           : ": opened over an enabled window"));
     if (!modal->isEnabled())
-        m_problems.push_back(what +
-                             (expected.ticksFirst > 0
-                                  ? ": disabled after " + std::to_string(expected.ticksFirst) +
-                                        " timer tick(s) under it, it takes no answer"
-                                  : ": disabled, it takes no answer"));
+        m_problems.push_back(what + ": disabled, it takes no answer");
     if (expected.kind == ExpectedModal::Kind::question)
         answerQuestion(static_cast<QMessageBox*>(modal), expected, what);
     else
@@ -200,10 +211,10 @@ void DialogAnswerer::answerResult(QWidget* modal, const ExpectedModal& expected,
         modal->windowHandle()->close();
         break;
     }
-    if (m_frmMain == nullptr)
+    if (m_frmMain == nullptr || m_widgets == nullptr)
         return;
     // The acknowledgement has reached the main window by now.
-    const std::vector<std::string> history = historyOf(*m_frmMain);
+    const std::vector<std::string> history = historyOf(*m_widgets->history);
     if (history != expected.historyAfter)
         m_problems.push_back(what + ": right after it the history is " + joined(history) +
                              ", expected " + joined(expected.historyAfter));
@@ -211,6 +222,10 @@ void DialogAnswerer::answerResult(QWidget* modal, const ExpectedModal& expected,
     if (mainTitle != expected.titleAfter)
         m_problems.push_back(what + ": right after it the title is \"" + mainTitle +
                              "\", expected \"" + expected.titleAfter + "\"");
+    const int row = m_widgets->history->currentRow();
+    if (row != expected.rowAfter)
+        m_problems.push_back(what + ": right after it history line " + std::to_string(row) +
+                             " is selected, expected " + std::to_string(expected.rowAfter));
 }
 
 void DialogAnswerer::closeUnexpected(QWidget* modal, const std::string& why) {
@@ -280,12 +295,13 @@ LiveWindow::~LiveWindow() {
 
 void LiveWindow::launch() {
     m_main = std::make_unique<forms::TfrmMain>(draws);
-    m_main->Timer1->setInterval(quietTimerInterval);
-    QObject::connect(m_main->Timer1, &QTimer::timeout, m_main.get(),
-                     [this] { ++realTimerTimeouts; });
     auto* frmAns = new forms::TfrmAns(m_main.get());
     auto* fAbout = new forms::TfAbout(m_main.get());
     m_main->attachDialogs(frmAns, fAbout);
+    m_widgets = MainWidgets::find(*m_main);
+    m_widgets.timer->setInterval(quietTimerInterval);
+    QObject::connect(m_widgets.timer, &QTimer::timeout, m_main.get(),
+                     [this] { ++realTimerTimeouts; });
     m_main->show();
     if (!QTest::qWaitForWindowExposed(m_main.get()) ||
         !QTest::qWaitFor([this] { return QApplication::activeWindow() == m_main.get(); }))
@@ -318,18 +334,18 @@ void LiveWindow::giveActivationBack() {
 
 QWidget* LiveWindow::receiver(int s) const {
     if (spot::isTile(s))
-        return m_main->pnl.at(static_cast<std::size_t>(s));
+        return m_widgets.tiles.at(static_cast<std::size_t>(s));
     if (spot::isSlot(s))
-        return m_main->pnlAns.at(static_cast<std::size_t>(s - firstSlotTag));
+        return m_widgets.slotPanels.at(static_cast<std::size_t>(spot::slotIndex(s)));
     switch (s) {
     case spot::start:
-        return m_main->cmdStart;
+        return m_widgets.start;
     case spot::ok:
-        return m_main->cmdOk;
+        return m_widgets.ok;
     case spot::clear:
-        return m_main->cmdClear;
+        return m_widgets.clear;
     case spot::history:
-        return m_main->lstHB->viewport();
+        return m_widgets.history->viewport();
     default:
         return m_main->client();
     }
@@ -339,6 +355,10 @@ QPoint LiveWindow::pointIn(int s) const {
     // Between the Start and OK buttons nothing covers the client area.
     if (s == spot::background)
         return QPoint(228, 58);
+    // The top line of the history list, so that a press there selects a line whenever there
+    // is one (its middle stays empty until a game has six lines).
+    if (s == spot::history)
+        return QPoint(receiver(s)->width() / 2, 4);
     return receiver(s)->rect().center();
 }
 

@@ -1,21 +1,24 @@
 // The real windows under test: a TfrmMain with its result dialog and About box on the offscreen
 // platform, the draws its games take, a watcher that answers the modal windows an input is
-// expected to open, and the player's real input (clicks, drags, keys) on it.
+// expected to open, and the player's real input (clicks, drags, keys) on it. The window keeps
+// its widgets to itself; they are found by their object names.
 #pragma once
 
-#include "forms/About.h"
-#include "forms/Ans.h"
 #include "forms/Main.h"
-#include "rules/DrawSource.h"
+#include "tests/fakes/ScriptedDraws.h"
 #include "tests/formsmodel/WindowModel.h"
+#include "toolkit/Panel.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
-#include <cstdint>
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -23,22 +26,20 @@
 
 namespace formsmodel {
 
-// Each input brings the draws its start would take; every start reseeds and begins with the
-// first of them. Draws past the end are 0, 1, 2, ... (see drawAt).
-class InputDraws final : public kadrelo::DrawSource {
-public:
-    void load(std::vector<std::int32_t> script);
-    void reseed() override;
-    std::int32_t next() override;
+// The main window's controls and its result dialog, by their object names.
+struct MainWidgets {
+    std::array<toolkit::Panel*, oracle::tileCount> tiles{};      // pnl0 .. pnl9, by digit
+    std::array<toolkit::Panel*, oracle::slotCount> slotPanels{}; // pnlAns1 .. pnlAns4
+    QListWidget* history = nullptr;                              // lstHB
+    QPushButton* ok = nullptr;                                   // cmdOk
+    QPushButton* clear = nullptr;                                // cmdClear
+    QPushButton* start = nullptr;                                // cmdStart
+    QTimer* timer = nullptr;                                     // Timer1
+    QWidget* frmAns = nullptr;
+    QLabel* lblAns = nullptr;
 
-    int reseeds() const { return m_reseeds; }
-    long taken() const { return m_taken; }
-
-private:
-    std::vector<std::int32_t> m_script;
-    std::size_t m_position = 0;
-    int m_reseeds = 0;
-    long m_taken = 0;
+    // Throws std::runtime_error naming the first control it cannot find.
+    static MainWidgets find(const forms::TfrmMain& frmMain);
 };
 
 // Answers the modal windows one input opens, from inside their modal loops, in the order the
@@ -49,7 +50,7 @@ class DialogAnswerer : public QObject {
 public:
     DialogAnswerer();
 
-    void arm(const Modals& expected, forms::TfrmMain* frmMain);
+    void arm(const Modals& expected, forms::TfrmMain* frmMain, const MainWidgets* widgets);
     // Stops watching; returns what went wrong (nothing when every expected window came, in
     // order, showed what it should and took its answer, and no other window opened).
     std::vector<std::string> disarm();
@@ -64,6 +65,7 @@ private:
     QTimer m_timer;
     std::deque<ExpectedModal> m_queue;
     QPointer<forms::TfrmMain> m_frmMain;
+    const MainWidgets* m_widgets = nullptr;
     std::vector<std::string> m_problems;
     bool m_busy = false;
 };
@@ -71,6 +73,7 @@ private:
 // Places the player can click or start a drag from, and drop on.
 namespace spot {
 // 0 .. 9: the tiles by digit; 11 .. 14: the slots left to right.
+constexpr int firstSlot = 11;
 constexpr int background = 20;
 constexpr int start = 21;
 constexpr int ok = 22;
@@ -78,10 +81,13 @@ constexpr int clear = 23;
 constexpr int history = 24;
 
 inline bool isTile(int s) {
-    return s >= 0 && s < 10;
+    return s >= 0 && s < oracle::tileCount;
 }
 inline bool isSlot(int s) {
-    return s >= firstSlotTag && s < firstSlotTag + 4;
+    return s >= firstSlot && s < firstSlot + oracle::slotCount;
+}
+inline int slotIndex(int s) {
+    return s - firstSlot;
 }
 inline bool isPanel(int s) {
     return isTile(s) || isSlot(s);
@@ -104,6 +110,7 @@ public:
     LiveWindow& operator=(const LiveWindow&) = delete;
 
     forms::TfrmMain* main() const { return m_main.get(); }
+    const MainWidgets& widgets() const { return m_widgets; }
     // A new program after the window closed: the same draws, fresh windows.
     void relaunch();
     // What a window manager does when a dialog closes: the main window is active again.
@@ -121,7 +128,7 @@ public:
     // One tick of the celebration's timer, as its timeout would call it.
     void tick();
 
-    InputDraws draws;
+    kadrelo::fakes::ScriptedDraws draws;
     DialogAnswerer answerer;
     int realTimerTimeouts = 0;
     // What the last frmMain->close() returned.
@@ -132,6 +139,7 @@ private:
     void dispose();
 
     std::unique_ptr<forms::TfrmMain> m_main;
+    MainWidgets m_widgets;
 };
 
 } // namespace formsmodel

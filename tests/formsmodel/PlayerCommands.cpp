@@ -2,6 +2,10 @@
 
 #include "tests/formsmodel/LiveWindow.h"
 #include "tests/formsmodel/WindowModel.h"
+#include "tests/oracle/Generators.h"
+#include "tests/oracle/ModelRun.h"
+#include "tests/oracle/PlayerView.h"
+#include "tests/oracle/Readings.h"
 #include "toolkit/Panel.h"
 
 #include <QApplication>
@@ -13,9 +17,6 @@
 #include <rapidcheck/state.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
-#include <numeric>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -24,7 +25,8 @@ namespace formsmodel {
 
 namespace {
 
-Coverage* g_coverage = nullptr;
+using modelcheck::quoted;
+using modelcheck::Readings;
 
 // ---------------------------------------------------------------------------------------------
 // The player's inputs, as the model sees them
@@ -95,17 +97,16 @@ void showAnswers(std::ostream& os, const Answers& a) {
     for (std::int32_t d : a.draws)
         os << " " << d;
     os << "; end the game? " << answerName(a.endGame) << "; play again? " << answerName(a.playAgain)
-       << "; result by " << dismissName(a.result) << "; reveal by " << dismissName(a.reveal)
-       << "; timer ticks under a dialog: " << a.ticksUnderDialog << "}";
+       << "; result by " << dismissName(a.result) << "; reveal by " << dismissName(a.reveal) << "}";
 }
 
-bool buttonEnabled(const Model& m, int s) {
+bool buttonEnabled(const WindowModel& m, int s) {
     return s == spot::start || (s == spot::ok && m.okEnabled()) ||
            (s == spot::clear && m.clearEnabled());
 }
 
 // What a click on an enabled button does.
-void pressButton(Model& m, int s, const Answers& a, Modals& modals) {
+void pressButton(WindowModel& m, int s, const Answers& a, Modals& modals) {
     if (s == spot::start)
         m.startClick(a, modals);
     else if (s == spot::ok)
@@ -114,9 +115,7 @@ void pressButton(Model& m, int s, const Answers& a, Modals& modals) {
         m.clearClick();
 }
 
-void playKey(Model& m, int key, const Answers& a, Modals& modals) {
-    if (!m.windowEnabled())
-        return;
+void playKey(WindowModel& m, int key, const Answers& a, Modals& modals) {
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         m.typeDigit(key - Qt::Key_0);
         return;
@@ -156,14 +155,14 @@ Focus focusOfButton(int s) {
     return s == spot::ok ? Focus::ok : s == spot::clear ? Focus::clear : Focus::start;
 }
 
-void playClick(Model& m, const Input& in, const Answers& a, Modals& modals) {
+void playClick(WindowModel& m, const Input& in, const Answers& a, Modals& modals) {
     const bool right = in.kind == Input::Kind::rightClick;
     if (spot::isTile(in.at)) {
         // A left click on a tile is a press and a release without a drag.
         if (right)
             m.rightPressOnTile(in.at);
     } else if (in.at == spot::history) {
-        m.focus = Focus::history;
+        m.pressHistory();
     } else if (spot::isButton(in.at) && buttonEnabled(m, in.at)) {
         // Any press gives a button the focus; only the left button clicks it.
         m.focus = focusOfButton(in.at);
@@ -172,20 +171,25 @@ void playClick(Model& m, const Input& in, const Answers& a, Modals& modals) {
     }
 }
 
-void playPanelDrag(Model& m, const Input& in, const Answers& a, Modals& modals) {
-    const bool draggable = spot::isTile(in.at) ? m.tileDraggable(in.at) : m.slotsDraggable();
+void playPanelDrag(WindowModel& m, const Input& in, const Answers& a, Modals& modals) {
+    const bool draggable = spot::isTile(in.at) ? m.game.tile(in.at).draggable
+                                               : m.game.slot(spot::slotIndex(in.at)).draggable;
     if (!draggable) {
         // A fixed panel does not drag: the key reaches the window as usual.
         if (in.key != 0)
             playKey(m, in.key, a, modals);
         return;
     }
-    // During a drag Esc cancels it and every other key is swallowed.
-    if (in.key != Qt::Key_Escape && spot::isSlot(in.to))
-        m.drop(in.to, in.at);
+    // During a drag Esc cancels it and every other key is swallowed. Only a slot takes a drop.
+    if (in.key == Qt::Key_Escape || !spot::isSlot(in.to))
+        return;
+    if (spot::isTile(in.at))
+        m.dropTile(in.at, spot::slotIndex(in.to));
+    else
+        m.dropSlot(spot::slotIndex(in.at), spot::slotIndex(in.to));
 }
 
-void playDrag(Model& m, const Input& in, const Answers& a, Modals& modals) {
+void playDrag(WindowModel& m, const Input& in, const Answers& a, Modals& modals) {
     if (spot::isPanel(in.at)) {
         playPanelDrag(m, in, a, modals);
     } else if (spot::isButton(in.at) && buttonEnabled(m, in.at)) {
@@ -194,11 +198,11 @@ void playDrag(Model& m, const Input& in, const Answers& a, Modals& modals) {
         if (in.to == in.at)
             pressButton(m, in.at, a, modals);
     } else if (in.at == spot::history) {
-        m.focus = Focus::history;
+        m.pressHistory();
     }
 }
 
-void playInput(Model& m, const Input& in, const Answers& a, Modals& modals) {
+void playInput(WindowModel& m, const Input& in, const Answers& a, Modals& modals) {
     // A disabled window takes no input at all.
     if (!m.windowEnabled())
         return;
@@ -228,115 +232,128 @@ void sendInput(LiveWindow& w, const Input& in) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the window shows, read from the widgets
+// What the window shows, read from the widgets, and what the model expects
 
-struct PanelView {
-    std::string caption;
-    QColor colour;
-    QColor font;
-    int size = 0;
-    bool draggable = false;
-    bool operator==(const PanelView&) const = default;
-};
-
-struct WindowView {
-    std::array<PanelView, 10> tiles;
-    std::array<PanelView, 4> slotViews;
-    bool okOwn = false;
-    bool okShown = false;
-    bool clearOwn = false;
-    bool clearShown = false;
-    bool enabled = false;
-    bool visible = false;
-    bool timerActive = false;
-    std::string title;
-    std::vector<std::string> history;
-    int currentRow = -1;
-    std::string focus;
-    std::string secret;
-    int reseeds = 0;
-    long draws = 0;
-    bool operator==(const WindowView&) const = default;
-};
-
-PanelView viewOf(const toolkit::Panel* panel) {
-    return {panel->caption().toStdString(), panel->color(), panel->fontColor(), panel->fontSize(),
-            panel->dragMode() == toolkit::Panel::DragMode::Automatic};
+oracle::Rgb rgbOf(const QColor& colour) {
+    return {colour.red(), colour.green(), colour.blue()};
 }
 
-std::string focusName(const forms::TfrmMain& f) {
-    const QWidget* w = f.focusWidget();
+oracle::PanelLook lookOf(const toolkit::Panel& panel) {
+    return {panel.caption().toStdString(), rgbOf(panel.color()), rgbOf(panel.fontColor()),
+            panel.fontSize(), panel.dragMode() == toolkit::Panel::DragMode::Automatic};
+}
+
+std::vector<std::string> historyOf(const QListWidget& list) {
+    std::vector<std::string> lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines.push_back(list.item(row)->text().toStdString());
+    return lines;
+}
+
+modelcheck::PlayerView viewOf(const LiveWindow& w) {
+    const MainWidgets& c = w.widgets();
+    const forms::TfrmMain& frmMain = *w.main();
+    modelcheck::PlayerView view;
+    for (std::size_t digit = 0; digit < c.tiles.size(); ++digit) {
+        view.tiles[digit] = lookOf(*c.tiles[digit]);
+        view.tileSpeech[digit] = c.tiles[digit]->accessibleName().toStdString();
+    }
+    for (std::size_t index = 0; index < c.slotPanels.size(); ++index) {
+        view.slotLooks[index] = lookOf(*c.slotPanels[index]);
+        view.slotSpeech[index] = c.slotPanels[index]->accessibleName().toStdString();
+    }
+    // The buttons' own states: the locked window greys them all out on top.
+    view.okOffered = c.ok->isEnabledTo(&frmMain);
+    view.clearOffered = c.clear->isEnabledTo(&frmMain);
+    view.locked = !frmMain.isEnabled();
+    view.title = frmMain.windowTitle().toStdString();
+    view.history = historyOf(*c.history);
+    // The result dialog, shown or not, says what the game holds.
+    view.dialogCaption = c.frmAns->windowTitle().toStdString();
+    view.dialogLabel = c.lblAns->text().toStdString();
+    const auto& secret = frmMain.game().secret();
+    view.secret = secret ? secret->text() : std::string();
+    view.drawCalls = w.draws.log();
+    return view;
+}
+
+std::string focusName(const LiveWindow& w) {
+    const MainWidgets& c = w.widgets();
+    const QWidget* focused = w.main()->focusWidget();
     std::ostringstream os;
-    if (w == nullptr)
+    if (focused == nullptr)
         os << Focus::none;
-    else if (w == f.lstHB)
+    else if (focused == c.history)
         os << Focus::history;
-    else if (w == f.cmdOk)
+    else if (focused == c.ok)
         os << Focus::ok;
-    else if (w == f.cmdClear)
+    else if (focused == c.clear)
         os << Focus::clear;
-    else if (w == f.cmdStart)
+    else if (focused == c.start)
         os << Focus::start;
     else
-        os << "other widget " << w->objectName().toStdString();
+        os << "other widget " << focused->objectName().toStdString();
     return os.str();
 }
 
-WindowView viewOf(const LiveWindow& w) {
-    const forms::TfrmMain& f = *w.main();
-    WindowView v;
-    for (std::size_t i = 0; i < v.tiles.size(); ++i)
-        v.tiles[i] = viewOf(f.pnl[i]);
-    for (std::size_t i = 0; i < v.slotViews.size(); ++i)
-        v.slotViews[i] = viewOf(f.pnlAns[i]);
-    v.okOwn = f.cmdOk->isEnabledTo(w.main());
-    v.okShown = f.cmdOk->isEnabled();
-    v.clearOwn = f.cmdClear->isEnabledTo(w.main());
-    v.clearShown = f.cmdClear->isEnabled();
-    v.enabled = f.isEnabled();
-    v.visible = f.isVisible();
-    v.timerActive = f.Timer1->isActive();
-    v.title = f.windowTitle().toStdString();
-    for (int row = 0; row < f.lstHB->count(); ++row)
-        v.history.push_back(f.lstHB->item(row)->text().toStdString());
-    v.currentRow = f.lstHB->currentRow();
-    v.focus = focusName(f);
-    v.secret = f.game().lstDmyAns().text();
-    v.reseeds = w.draws.reseeds();
-    v.draws = w.draws.taken();
-    return v;
+// What only the window has, by the same names on both sides.
+struct WindowState {
+    bool okShown = false;
+    bool clearShown = false;
+    bool timerRunning = false;
+    int timerInterval = 0;
+    int realTimeouts = 0;
+    bool visible = false;
+    std::string focus;
+    int selectedRow = -1;
+
+    void addTo(Readings& r) const {
+        r.add("cmdOk enabled as shown", okShown);
+        r.add("cmdClear enabled as shown", clearShown);
+        r.add("Timer1 running", timerRunning);
+        r.add("Timer1's interval", timerInterval);
+        r.add("timeouts of the real Timer1", realTimeouts);
+        r.add("the main window visible", visible);
+        r.add("the focus widget", focus);
+        r.add("the selected history line", selectedRow);
+    }
+};
+
+Readings readWindow(const LiveWindow& w) {
+    const MainWidgets& c = w.widgets();
+    WindowState state;
+    state.okShown = c.ok->isEnabled();
+    state.clearShown = c.clear->isEnabled();
+    state.timerRunning = c.timer->isActive();
+    state.timerInterval = c.timer->interval();
+    state.realTimeouts = w.realTimerTimeouts;
+    state.visible = w.main()->isVisible();
+    state.focus = focusName(w);
+    state.selectedRow = c.history->currentRow();
+    Readings r;
+    state.addTo(r);
+    modelcheck::addTo(r, viewOf(w));
+    return r;
 }
 
-std::string text(const PanelView& p) {
-    std::ostringstream os;
-    os << "{\"" << p.caption << "\" " << p.colour.name().toStdString() << "/"
-       << p.font.name().toStdString() << " " << p.size << "pt"
-       << (p.draggable ? " draggable" : " fixed") << "}";
-    return os.str();
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string t = "[";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        t += (i == 0 ? "\"" : ", \"") + lines[i] + "\"";
-    return t + "]";
-}
-
-std::string digitText(int digit) {
-    return digit < 0 ? std::string() : std::string(1, static_cast<char>('0' + digit));
-}
-
-const QColor yellow{0xff, 0xff, 0x00};
-const QColor fuchsia{0xff, 0x00, 0xff};
-const QColor black{0x00, 0x00, 0x00};
-const QColor blue{0x00, 0x00, 0xff};
-const QColor grey{0x80, 0x80, 0x80};
-const QColor aqua{0x00, 0xff, 0xff};
-const QColor red{0xff, 0x00, 0x00};
-const QColor silver{0xc0, 0xc0, 0xc0};
-
-QColor colourOf(Mark mark) {
-    return mark == Mark::yellow ? yellow : mark == Mark::fuchsia ? fuchsia : black;
+// The window the model expects, with the history line it expects selected.
+Readings expectedWindow(const WindowModel& m, int selectedRow) {
+    WindowState state;
+    state.okShown = m.okEnabled() && m.windowEnabled();
+    state.clearShown = m.clearEnabled() && m.windowEnabled();
+    // The celebration blinks on the timer while the window is locked; the test ticks it.
+    state.timerRunning = m.game.locked();
+    state.timerInterval = LiveWindow::quietTimerInterval;
+    state.realTimeouts = 0;
+    state.visible = true;
+    std::ostringstream focus;
+    focus << m.focus;
+    state.focus = focus.str();
+    state.selectedRow = selectedRow;
+    Readings r;
+    state.addTo(r);
+    modelcheck::addTo(r, modelcheck::expectedView(m.game));
+    return r;
 }
 
 class Problems {
@@ -345,136 +362,47 @@ public:
         if (!condition)
             m_lines.push_back(what);
     }
-    template <typename T>
-    void expectEqual(const T& actual, const T& expected, const std::string& what) {
-        if (!(actual == expected)) {
-            std::ostringstream os;
-            os << what << " is " << actual << ", expected " << expected;
-            m_lines.push_back(os.str());
-        }
-    }
     void add(const std::vector<std::string>& lines) {
         m_lines.insert(m_lines.end(), lines.begin(), lines.end());
     }
     bool empty() const { return m_lines.empty(); }
-    std::string text() const {
-        std::string t;
-        for (const std::string& line : m_lines)
-            t += "\n  - " + line;
-        return t;
-    }
+    std::string text() const { return modelcheck::listed(m_lines); }
 
 private:
     std::vector<std::string> m_lines;
 };
 
-// The model itself: no digit twice on the slots, a secret of four different digits, the one
-// the game holds.
-void checkSecretAndSlots(const Model& m, const WindowView& v, Problems& p) {
-    std::set<int> onSlots;
-    for (int digit : m.slotDigits) {
-        if (digit >= 0)
-            p.expect(onSlots.insert(digit).second, "the model holds a digit twice on the slots");
+// What the widgets must keep whatever the model says: a second line of defence should the
+// model and the window ever agree on a mistake.
+void checkWidgetsAlone(const LiveWindow& w, Problems& p) {
+    const MainWidgets& c = w.widgets();
+    std::set<QString> onSlots;
+    bool allFilled = true;
+    for (const toolkit::Panel* slot : c.slotPanels) {
+        allFilled = allFilled && !slot->caption().isEmpty();
+        if (!slot->caption().isEmpty())
+            p.expect(onSlots.insert(slot->caption()).second,
+                     "the slots show \"" + slot->caption().toStdString() + "\" twice");
     }
-    if (!m.dealt)
-        return;
-    const std::set<int> secretDigits(m.secret.begin(), m.secret.end());
-    p.expect(secretDigits.size() == 4 && *secretDigits.begin() >= 0 && *secretDigits.rbegin() <= 9,
-             "the model's secret is not four different digits");
-    std::string secret;
-    for (int digit : m.secret)
-        secret += digitText(digit);
-    p.expectEqual(v.secret, secret, std::string("the secret"));
-}
-
-// Slots and tiles as the model has them; the slots' captions never repeat.
-void checkPanels(const Model& m, const WindowView& v, Problems& p) {
-    std::set<std::string> slotCaptions;
-    for (std::size_t i = 0; i < 4; ++i) {
-        // The colours follow the blink's phase; the slots are fixed unless composing.
-        const PanelView expected{digitText(m.slotDigits[i]), m.slotsRed() ? red : aqua,
-                                 m.slotsRed() ? silver : blue, 22, m.slotsDraggable()};
-        if (!(v.slotViews[i] == expected))
-            p.expect(false, "slot " + std::to_string(i + 1) + " is " + text(v.slotViews[i]) +
-                                ", expected " + text(expected));
-        if (!v.slotViews[i].caption.empty())
-            p.expect(slotCaptions.insert(v.slotViews[i].caption).second,
-                     "the slots show \"" + v.slotViews[i].caption + "\" twice");
+    p.expect(c.ok->isEnabledTo(w.main()) == allFilled, "OK is not enabled exactly on four digits");
+    p.expect(w.main()->isEnabled() != c.timer->isActive(),
+             "the window is not locked exactly while Timer1 runs");
+    static const std::regex lineShape("  [0-9]{0,4}  -->  ([0-4]H[0-4]B)?");
+    for (const std::string& line : historyOf(*c.history))
+        p.expect(std::regex_match(line, lineShape), "the history line \"" + line + "\"");
+    if (const auto& secret = w.main()->game().secret()) {
+        const std::set<int> digits(secret->digits().begin(), secret->digits().end());
+        p.expect(digits.size() == 4 && *digits.begin() >= 0 && *digits.rbegin() <= 9,
+                 "the secret " + secret->text() + " is not four different digits");
     }
-    for (int digit = 0; digit < 10; ++digit) {
-        const TileLook& look = m.tiles[static_cast<std::size_t>(digit)];
-        const PanelView expected{digitText(digit), colourOf(look.colour),
-                                 look.greyFont ? grey : blue, look.size, m.tileDraggable(digit)};
-        const PanelView& actual = v.tiles[static_cast<std::size_t>(digit)];
-        if (!(actual == expected))
-            p.expect(false, "tile " + std::to_string(digit) + " is " + text(actual) +
-                                ", expected " + text(expected));
-    }
-    if (m.mode != Mode::composing)
-        return;
-    // While composing, the slots' captions are exactly the placed tiles: grey, small (large on
-    // an odd tick of a blinking that goes on over a new game) and fixed; every other tile is
-    // blue and draggable. (The win decoration repaints every tile.)
-    const int placedSize = m.ticks % 2 == 1 ? 18 : 14;
-    for (int digit = 0; digit < 10; ++digit) {
-        const PanelView& tile = v.tiles[static_cast<std::size_t>(digit)];
-        if (slotCaptions.contains(digitText(digit)))
-            p.expect(tile.font == grey && tile.size == placedSize && !tile.draggable,
-                     "tile " + std::to_string(digit) + " is on a slot but shows " + text(tile));
-        else
-            p.expect(tile.font == blue && tile.draggable,
-                     "tile " + std::to_string(digit) + " is free but shows " + text(tile));
-    }
+    const int row = c.history->currentRow();
+    p.expect(row >= -1 && row < c.history->count(), "history line " + std::to_string(row) +
+                                                        " is selected of " +
+                                                        std::to_string(c.history->count()));
 }
 
-// OK when all four slots are filled, Clear while a game runs; neither takes a click while the
-// window is disabled.
-void checkButtons(const Model& m, const WindowView& v, Problems& p) {
-    p.expectEqual(v.okOwn, m.okEnabled(), std::string("cmdOk's own enabled state"));
-    p.expectEqual(v.okShown, m.okEnabled() && m.windowEnabled(), std::string("cmdOk enabled"));
-    p.expectEqual(v.clearOwn, m.clearEnabled(), std::string("cmdClear's own enabled state"));
-    p.expectEqual(v.clearShown, m.clearEnabled() && m.windowEnabled(),
-                  std::string("cmdClear enabled"));
-    const bool filled = std::all_of(v.slotViews.begin(), v.slotViews.end(),
-                                    [](const PanelView& slot) { return !slot.caption.empty(); });
-    if (m.mode == Mode::composing)
-        p.expect(v.okOwn == filled, "while composing, OK is not enabled exactly on four digits");
-    p.expect(v.clearOwn == m.running(), "Clear is not enabled exactly while a game runs");
-}
-
-void checkTitleAndHistory(const Model& m, const WindowView& v, Problems& p) {
-    p.expectEqual(v.title, m.caption, std::string("the title"));
-    if (!m.running())
-        p.expectEqual(v.title, std::string("Kadrelo"), std::string("the idle title"));
-    else if (m.giveUp())
-        p.expectEqual(v.title, tryTitle(m.tryCount + 1), std::string("the title during a game"));
-    if (v.history != m.history)
-        p.expect(false, "the history is " + joined(v.history) + ", expected " + joined(m.history));
-    static const std::regex historyLine("  [0-9]{0,4}  -->  ([0-4]H[0-4]B)?");
-    for (const std::string& line : v.history)
-        p.expect(std::regex_match(line, historyLine), "the history line \"" + line + "\"");
-    if (m.running())
-        p.expectEqual(static_cast<int>(v.history.size()), m.tryCount,
-                      std::string("the number of history lines (dialogs acknowledged)"));
-}
-
-// The window is disabled exactly while the celebration's timer runs, from the win to the 20th
-// tick; the timer never fires by itself here.
-void checkCelebration(const Model& m, const LiveWindow& w, const WindowView& v, Problems& p) {
-    p.expectEqual(v.enabled, m.windowEnabled(), std::string("the window's enabled state"));
-    p.expectEqual(v.enabled, !v.timerActive,
-                  std::string("the window's enabled state while the timer runs"));
-    p.expectEqual(v.timerActive, m.celebrating, std::string("Timer1 running"));
-    p.expectEqual(w.main()->Timer1->interval(), LiveWindow::quietTimerInterval,
-                  std::string("Timer1's interval"));
-    p.expectEqual(w.realTimerTimeouts, 0, std::string("timeouts of the real Timer1"));
-}
-
-// Keyboard focus, dialogs, the drag, the draws.
-void checkSurroundings(const Model& m, const LiveWindow& w, const WindowView& v, Problems& p) {
-    std::ostringstream focus;
-    focus << m.focus;
-    p.expectEqual(v.focus, focus.str(), std::string("the focus widget"));
+// No dialog left open, no drag left going, the main window active.
+void checkSurroundings(const LiveWindow& w, Problems& p) {
     p.expect(QApplication::activeModalWidget() == nullptr, "a modal window is still open");
     if (const QWidget* active = QApplication::activeWindow(); active != w.main()) {
         p.expect(false, "the active window is " +
@@ -482,52 +410,28 @@ void checkSurroundings(const Model& m, const LiveWindow& w, const WindowView& v,
                                                : std::string("none")) +
                             ", not the main window");
     }
-    p.expect(v.visible, "the main window is not visible");
     p.expect(toolkit::Panel::dragged() == nullptr, "a panel is still being dragged");
     p.expect(QGuiApplication::overrideCursor() == nullptr, "the drag cursor is still set");
     p.expect(QTestPrivate::qtestMouseButtons == Qt::NoButton, "a mouse button is still held");
-    p.expectEqual(v.reseeds, m.starts, std::string("the games started (reseeds)"));
-    p.expectEqual(v.draws, m.drawsTaken, std::string("the draws taken"));
 }
 
-// Every rule the window must keep, checked against the model and on the widgets themselves.
-void checkWindow(const Model& m, const LiveWindow& w, Problems& p) {
-    const WindowView v = viewOf(w);
-    checkSecretAndSlots(m, v, p);
-    checkPanels(m, v, p);
-    checkButtons(m, v, p);
-    checkTitleAndHistory(m, v, p);
-    checkCelebration(m, w, v, p);
-    checkSurroundings(m, w, v, p);
-}
-
-void count(long Coverage::*field) {
-    if (g_coverage != nullptr)
-        ++(g_coverage->*field);
+void checkWindow(const WindowModel& m, const LiveWindow& w, int selectedRow, Problems& p) {
+    p.add(differences(readWindow(w), expectedWindow(m, selectedRow)));
+    checkWidgetsAlone(w, p);
+    checkSurroundings(w, p);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-using Command = rc::state::Command<Model, LiveWindow>;
+using Command = rc::state::Command<WindowModel, LiveWindow>;
 
-rc::Gen<std::int32_t> drawValue() {
-    constexpr std::int32_t maxDraw = std::numeric_limits<std::int32_t>::max();
-    return rc::gen::weightedOneOf<std::int32_t>({
-        {5, rc::gen::inRange<std::int32_t>(0, 20)}, // small draws repeat digits often
-        {2, rc::gen::inRange<std::int32_t>(0, maxDraw)},
-        {1, rc::gen::element(std::int32_t{maxDraw}, std::int32_t{maxDraw - 7},
-                             std::int32_t{1000000000})},
-    });
-}
-
-rc::Gen<QuestionAnswer> questionAnswer(int yesWeight, int noWeight) {
+rc::Gen<QuestionAnswer> questionAnswer() {
     return rc::gen::apply(
         [](bool yes, bool byKey) {
             return QuestionAnswer{yes, byKey};
         },
-        rc::gen::weightedOneOf<bool>(
-            {{yesWeight, rc::gen::just(true)}, {noWeight, rc::gen::just(false)}}),
+        rc::gen::arbitrary<bool>(),
         rc::gen::weightedOneOf<bool>({{1, rc::gen::just(true)}, {2, rc::gen::just(false)}}));
 }
 
@@ -539,21 +443,26 @@ rc::Gen<Dismiss> dismissal() {
 
 Answers generateAnswers() {
     Answers a;
-    const auto length = *rc::gen::inRange<std::size_t>(0, 9);
-    a.draws = *rc::gen::container<std::vector<std::int32_t>>(length, drawValue());
-    a.endGame = *questionAnswer(1, 1);
-    a.playAgain = *questionAnswer(1, 1);
+    a.draws = *modelcheck::drawScript();
+    a.endGame = *questionAnswer();
+    a.playAgain = *questionAnswer();
     a.result = *dismissal();
     a.reveal = *dismissal();
-    a.ticksUnderDialog =
-        *rc::gen::weightedOneOf<int>({{3, rc::gen::just(0)}, {1, rc::gen::inRange(1, 4)}});
     return a;
+}
+
+rc::Gen<int> anySlot() {
+    return rc::gen::inRange(spot::firstSlot, spot::firstSlot + oracle::slotCount);
+}
+
+rc::Gen<int> anyTile() {
+    return rc::gen::inRange(0, oracle::tileCount);
 }
 
 rc::Gen<int> anySpot() {
     return rc::gen::weightedOneOf<int>(
-        {{4, rc::gen::inRange(0, 10)},
-         {3, rc::gen::inRange(firstSlotTag, firstSlotTag + 4)},
+        {{4, anyTile()},
+         {3, anySlot()},
          {3,
           rc::gen::element(spot::background, spot::start, spot::ok, spot::clear, spot::history)}});
 }
@@ -574,7 +483,7 @@ rc::Gen<int> keyDuringDrag() {
                                         {1, rc::gen::just<int>(Qt::Key_Backspace)}});
 }
 
-Input generateInput(const Model& m) {
+Input generateInput(const WindowModel& m) {
     Input in;
     if (!m.windowEnabled()) {
         // Anything at all while the board blinks: none of it may change a thing.
@@ -599,17 +508,16 @@ Input generateInput(const Model& m) {
                                               {2, anySpot()}});
         break;
     case Input::Kind::rightClick:
-        in.at = *rc::gen::weightedOneOf<int>({{5, rc::gen::inRange(0, 10)}, {1, anySpot()}});
+        // Now and then the same few tiles, so that marks go round their whole cycle.
+        in.at = *rc::gen::weightedOneOf<int>(
+            {{3, anyTile()}, {2, rc::gen::element(1, 2)}, {1, anySpot()}});
         break;
     case Input::Kind::key:
         in.key = *anyKey();
         break;
     case Input::Kind::drag:
-        in.at = *rc::gen::weightedOneOf<int>({{5, rc::gen::inRange(0, 10)},
-                                              {3, rc::gen::inRange(firstSlotTag, firstSlotTag + 4)},
-                                              {2, anySpot()}});
-        in.to = *rc::gen::weightedOneOf<int>(
-            {{6, rc::gen::inRange(firstSlotTag, firstSlotTag + 4)}, {2, anySpot()}});
+        in.at = *rc::gen::weightedOneOf<int>({{5, anyTile()}, {3, anySlot()}, {2, anySpot()}});
+        in.to = *rc::gen::weightedOneOf<int>({{6, anySlot()}, {2, anySpot()}});
         in.key = spot::isPanel(in.at) ? *keyDuringDrag() : 0;
         break;
     }
@@ -621,35 +529,37 @@ struct Step : Command {
     Answers answers;
 
     // The model's step; it lists the dialogs it opens, in order.
-    virtual void play(Model& m, Modals& modals) const = 0;
+    virtual void play(WindowModel& m, Modals& modals) const = 0;
     // The real input.
     virtual void act(LiveWindow& w) const = 0;
     // After the input and its dialogs, before the main window is compared with the model.
-    virtual void finish(const Model& /*before*/, LiveWindow& /*w*/, Problems& /*p*/) const {}
-    // Input of the player (not the timer's), which a disabled window must ignore.
+    virtual void finish(const WindowModel& /*before*/, LiveWindow& /*w*/, Problems& /*p*/) const {}
+    // Input of the player (not the timer's, nor the window manager's), which the locked window
+    // must ignore.
     virtual bool isPlayerInput() const { return true; }
 
-    void advance(Model& m, Modals& modals) const {
+    void advance(WindowModel& m, Modals& modals) const {
         play(m, modals);
         // The main window is active again once its dialogs are gone.
         if (!modals.empty())
             m.reactivate();
     }
 
-    void apply(Model& m) const override {
+    void apply(WindowModel& m) const override {
         Modals modals;
         advance(m, modals);
     }
 
-    void run(const Model& before, LiveWindow& w) const override {
-        Model after = before;
+    void run(const WindowModel& before, LiveWindow& w) const override {
+        WindowModel after = before;
         Modals modals;
         advance(after, modals);
         const bool blocked = !before.windowEnabled() && isPlayerInput();
-        const WindowView viewBefore = viewOf(w);
+        const Readings seenBefore = readWindow(w);
+        const int rowBefore = w.widgets().history->currentRow();
 
         w.draws.load(answers.draws);
-        w.answerer.arm(modals, w.main());
+        w.answerer.arm(modals, w.main(), &w.widgets());
         act(w);
         Problems p;
         p.add(w.answerer.disarm());
@@ -657,13 +567,15 @@ struct Step : Command {
         w.giveActivationBack();
 
         if (blocked) {
-            // Nothing reaches a disabled window.
-            count(&Coverage::blockedInputs);
-            if (before.ticks == 0)
-                count(&Coverage::inputsRightAfterWin);
-            p.expect(viewOf(w) == viewBefore, "input changed the disabled window");
+            // Nothing reaches the locked window.
+            modelcheck::note("inputs while locked");
+            if (before.game.blinks() == 0)
+                modelcheck::note("of them between a win and its first tick");
+            const std::vector<std::string> changed = differences(readWindow(w), seenBefore);
+            if (!changed.empty())
+                p.expect(false, "input changed the locked window:" + modelcheck::listed(changed));
         }
-        checkWindow(after, w, p);
+        checkWindow(after, w, expectedRow(before, after, rowBefore, w), p);
         note(before, after, modals);
         if (!p.empty()) {
             std::ostringstream os;
@@ -672,28 +584,40 @@ struct Step : Command {
         }
     }
 
+    // The model follows the selected line until the player presses in the list; from then on
+    // other input must leave it where it is, and a press may put it on any line.
+    static int expectedRow(const WindowModel& before, const WindowModel& after, int rowBefore,
+                           const LiveWindow& w) {
+        if (after.rowKnown)
+            return after.selectedRow;
+        if (after.historyPresses == before.historyPresses)
+            return rowBefore;
+        return w.widgets().history->currentRow();
+    }
+
     static void noteModals(const Modals& modals) {
         for (const ExpectedModal& modal : modals) {
             if (modal.kind == ExpectedModal::Kind::result && modal.title == "あなたの負け！")
-                ++g_coverage->givenUp;
+                modelcheck::note("games given up");
             else if (modal.kind == ExpectedModal::Kind::result)
-                ++g_coverage->resultsAnswered;
+                modelcheck::note("results answered");
             if (modal.kind == ExpectedModal::Kind::result && modal.text == "正解")
-                ++g_coverage->wins;
+                modelcheck::note("wins");
             if (modal.kind == ExpectedModal::Kind::question && modal.text == "もう一度遊びますか？")
-                ++g_coverage->celebrationsEnded;
+                modelcheck::note("celebrations ended");
         }
     }
 
-    static void note(const Model& before, const Model& after, const Modals& modals) {
-        if (g_coverage == nullptr)
+    static void note(const WindowModel& before, const WindowModel& after, const Modals& modals) {
+        modelcheck::Coverage* coverage = modelcheck::counting();
+        if (coverage == nullptr)
             return;
-        ++g_coverage->steps;
+        coverage->countStep();
         noteModals(modals);
         if (after.launches > before.launches)
-            ++g_coverage->closes;
-        if (after.running())
-            g_coverage->maxTry = std::max(g_coverage->maxTry, after.tryCount + 1);
+            modelcheck::note("windows closed");
+        if (after.game.running())
+            coverage->reach(after.game.tries() + 1);
     }
 };
 
@@ -701,12 +625,14 @@ struct Step : Command {
 struct PlayerInput final : Step {
     Input input;
 
-    explicit PlayerInput(const Model& m) : input(generateInput(m)) {
+    explicit PlayerInput(const WindowModel& m) : input(generateInput(m)) {
         if (mayAsk(input))
             answers = generateAnswers();
     }
 
-    void play(Model& m, Modals& modals) const override { playInput(m, input, answers, modals); }
+    void play(WindowModel& m, Modals& modals) const override {
+        playInput(m, input, answers, modals);
+    }
     void act(LiveWindow& w) const override { sendInput(w, input); }
     void show(std::ostream& os) const override {
         showInput(os, input);
@@ -717,30 +643,12 @@ struct PlayerInput final : Step {
 
 // A player with a guess in mind: Clear, then four tiles onto the slots, by drags or by keys.
 struct Compose final : Step {
-    std::array<int, 4> digits{};
-    std::array<int, 4> order{0, 1, 2, 3}; // the slots in the order the drags fill them
-    bool byKeys = false;
+    std::array<int, oracle::slotCount> digits;
+    std::array<int, oracle::slotCount> order = *modelcheck::fillOrder(); // the slots drags fill
+    bool byKeys =
+        *rc::gen::weightedOneOf<bool>({{1, rc::gen::just(true)}, {2, rc::gen::just(false)}});
 
-    explicit Compose(const Model& m) {
-        const int kind = *rc::gen::inRange(0, 6);
-        std::array<int, 10> pool{};
-        std::iota(pool.begin(), pool.end(), 0);
-        for (std::size_t i = 0; i < 4; ++i)
-            std::swap(pool[i], pool[*rc::gen::inRange<std::size_t>(i, pool.size())]);
-        if (kind < 3 && m.dealt) {
-            digits = m.secret; // the code itself
-        } else if (kind < 5 || !m.dealt) {
-            std::copy_n(pool.begin(), 4, digits.begin());
-        } else {
-            digits = m.secret; // the right digits, maybe in other places
-            for (std::size_t i = 0; i < 3; ++i)
-                std::swap(digits[i], digits[*rc::gen::inRange<std::size_t>(i, 4)]);
-        }
-        for (std::size_t i = 0; i < 3; ++i)
-            std::swap(order[i], order[*rc::gen::inRange<std::size_t>(i, 4)]);
-        byKeys =
-            *rc::gen::weightedOneOf<bool>({{1, rc::gen::just(true)}, {2, rc::gen::just(false)}});
-    }
+    explicit Compose(const WindowModel& m) : digits(*modelcheck::guessInMind(m.game.secret())) {}
 
     std::vector<Input> inputs() const {
         std::vector<Input> list{Input{Input::Kind::click, spot::clear, 0, 0}};
@@ -750,13 +658,13 @@ struct Compose final : Step {
         } else {
             for (int index : order) {
                 list.push_back(Input{Input::Kind::drag, digits[static_cast<std::size_t>(index)],
-                                     firstSlotTag + index, 0});
+                                     spot::firstSlot + index, 0});
             }
         }
         return list;
     }
 
-    void play(Model& m, Modals& modals) const override {
+    void play(WindowModel& m, Modals& modals) const override {
         for (const Input& in : inputs())
             playInput(m, in, answers, modals);
     }
@@ -779,32 +687,38 @@ struct Compose final : Step {
 };
 
 // An attempt to close the main window (frmMain->close()); a closed window ends the program,
-// which the player launches again.
+// which the player launches again. The window manager's close reaches the locked window too.
 struct CloseAttempt final : Step {
     CloseAttempt() { answers = generateAnswers(); }
 
-    // The window manager's close reaches a disabled window too, so this may come while the
-    // board blinks.
-
-    void play(Model& m, Modals& modals) const override {
+    void play(WindowModel& m, Modals& modals) const override {
         if (m.closeQuery(answers, modals))
             m.relaunch();
     }
     void act(LiveWindow& w) const override { w.lastCloseAccepted = w.main()->close(); }
     bool isPlayerInput() const override { return false; }
-    void finish(const Model& before, LiveWindow& w, Problems& p) const override {
-        Model closing = before;
+    void finish(const WindowModel& before, LiveWindow& w, Problems& p) const override {
+        WindowModel closing = before;
         Modals modals;
         const bool closes = closing.closeQuery(answers, modals);
-        p.expectEqual(w.lastCloseAccepted, closes, std::string("close()'s result"));
-        p.expectEqual(w.main()->isVisible(), !closes, std::string("the window's visibility"));
+        p.expect(w.lastCloseAccepted == closes,
+                 std::string("close() returned ") + (w.lastCloseAccepted ? "true" : "false"));
+        p.expect(w.main()->isVisible() != closes,
+                 std::string("the window is ") + (closes ? "still visible" : "hidden"));
         if (!closes)
             return;
         // The closed window still shows the abandoned game, the reveal's line included.
-        const std::vector<std::string> history = viewOf(w).history;
-        if (history != closing.history)
-            p.expect(false, "the closed window's history is " + joined(history) + ", expected " +
-                                joined(closing.history));
+        std::vector<std::string> expected;
+        for (std::size_t line = 0; line < closing.game.history().size(); ++line)
+            expected.push_back(closing.game.historyLine(line));
+        const std::vector<std::string> history = historyOf(*w.widgets().history);
+        if (history != expected) {
+            Readings seen;
+            Readings wanted;
+            seen.add("the closed window's history", history);
+            wanted.add("the closed window's history", expected);
+            p.add(differences(seen, wanted));
+        }
         w.relaunch();
     }
     void show(std::ostream& os) const override {
@@ -817,9 +731,9 @@ struct CloseAttempt final : Step {
 struct TimerTick final : Step {
     TimerTick() { answers = generateAnswers(); }
 
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.celebrating); }
+    void checkPreconditions(const WindowModel& m) const override { RC_PRE(m.game.locked()); }
 
-    void play(Model& m, Modals& modals) const override { m.timerTick(answers, modals); }
+    void play(WindowModel& m, Modals& modals) const override { m.timerTick(answers, modals); }
     void act(LiveWindow& w) const override { w.tick(); }
     bool isPlayerInput() const override { return false; }
     void show(std::ostream& os) const override {
@@ -830,62 +744,40 @@ struct TimerTick final : Step {
 
 using CommandPtr = std::shared_ptr<const Command>;
 
-template <typename C> rc::Gen<CommandPtr> make(const Model& m) {
-    return rc::gen::exec([m]() -> CommandPtr {
-        if constexpr (std::is_constructible_v<C, const Model&>)
-            return std::make_shared<C>(m);
-        else
-            return std::make_shared<C>();
-    });
-}
-
-rc::Gen<CommandPtr> nextCommand(const Model& m) {
+rc::Gen<CommandPtr> nextCommand(const WindowModel& m) {
+    using rc::state::gen::execOneOfWithArgs;
     if (!m.windowEnabled())
-        return rc::gen::weightedOneOf<CommandPtr>(
-            {{30, make<TimerTick>(m)}, {3, make<PlayerInput>(m)}, {1, make<CloseAttempt>(m)}});
-    const std::size_t compose = m.running() ? 4 : 1;
-    if (m.celebrating)
-        return rc::gen::weightedOneOf<CommandPtr>({{12, make<PlayerInput>(m)},
-                                                   {compose, make<Compose>(m)},
-                                                   {1, make<CloseAttempt>(m)},
-                                                   {6, make<TimerTick>(m)}});
-    return rc::gen::weightedOneOf<CommandPtr>(
-        {{12, make<PlayerInput>(m)}, {compose, make<Compose>(m)}, {1, make<CloseAttempt>(m)}});
+        return rc::gen::weightedOneOf<CommandPtr>({{30, execOneOfWithArgs<TimerTick>()(m)},
+                                                   {3, execOneOfWithArgs<PlayerInput>()(m)},
+                                                   {1, execOneOfWithArgs<CloseAttempt>()(m)}});
+    const std::size_t compose = m.game.running() ? 4 : 1;
+    return rc::gen::weightedOneOf<CommandPtr>({{12, execOneOfWithArgs<PlayerInput>()(m)},
+                                               {compose, execOneOfWithArgs<Compose>()(m)},
+                                               {1, execOneOfWithArgs<CloseAttempt>()(m)}});
 }
 
 } // namespace
 
-bool checkRandomPlay(const rc::detail::TestParams& params, std::string& report,
-                     Coverage& coverage) {
-    g_coverage = &coverage;
-    const auto property = [] {
-        count(&Coverage::sequences);
-        LiveWindow window;
-        Problems p;
-        checkWindow(Model::launched(), window, p);
-        if (!p.empty())
-            RC_FAIL("the first window:" + p.text());
-        rc::state::check(Model::launched(), window, &nextCommand);
-    };
-    rc::detail::TestMetadata metadata;
-    metadata.id = "FormsModel/RandomPlayOnTheWindows";
-    metadata.description = "random play on the real windows keeps to the model";
-    const auto result = rc::detail::checkTestable(property, metadata, params);
-    g_coverage = nullptr;
-
-    std::ostringstream os;
-    rc::detail::printResultMessage(result, os);
-    report = os.str();
-    return result.is<rc::detail::SuccessResult>();
+modelcheck::Coverage windowCoverage() {
+    return modelcheck::Coverage({"results answered", "wins", "celebrations ended", "games given up",
+                                 "windows closed", "inputs while locked",
+                                 "of them between a win and its first tick"},
+                                "try reached");
 }
 
-rc::detail::TestParams paramsWithDefaults(const std::string& defaults) {
-    // RapidCheck reads RC_PARAMS once, on first use; the defaults go first so that whatever the
-    // caller set wins.
-    const char* fromCaller = std::getenv("RC_PARAMS");
-    const std::string merged = defaults + " " + (fromCaller != nullptr ? fromCaller : "");
-    setenv("RC_PARAMS", merged.c_str(), 1);
-    return rc::detail::configuration().testParams;
+bool checkRandomPlay(const std::string& defaults, modelcheck::Coverage& coverage) {
+    const modelcheck::Counting counting(coverage);
+    return modelcheck::checkWithDefaults(
+        defaults, "random play on the real windows keeps to the model", [] {
+            if (modelcheck::Coverage* coverage = modelcheck::counting())
+                coverage->beginSequence();
+            LiveWindow window;
+            Problems p;
+            checkWindow(WindowModel{}, window, -1, p);
+            if (!p.empty())
+                RC_FAIL("the first window:" + p.text());
+            rc::state::check(WindowModel{}, window, &nextCommand);
+        });
 }
 
 } // namespace formsmodel

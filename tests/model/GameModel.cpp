@@ -1,518 +1,330 @@
 #include "tests/model/GameModel.h"
 
-#include "rules/Board.h"
-#include "rules/Colour.h"
+#include "rules/BoardLook.h"
+#include "rules/Game.h"
 #include "rules/GameTexts.h"
-#include "rules/PanelState.h"
+#include "tests/fakes/ScriptedDraws.h"
+#include "tests/oracle/Generators.h"
+#include "tests/oracle/ModelRun.h"
+#include "tests/oracle/Oracle.h"
+#include "tests/oracle/PlayerView.h"
+#include "tests/oracle/Readings.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
-#include <numeric>
+#include <memory>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <sstream>
-#include <utility>
 
 namespace kadrelo::model {
 
 namespace {
 
-constexpr int blinkTicks = 20;
-constexpr int usableSize = 18;
-constexpr int placedSize = 14;
-constexpr int slotSize = 22;
-constexpr int firstSlotTag = 11;
+using modelcheck::quoted;
+using modelcheck::Readings;
+using oracle::Oracle;
+using oracle::Stage;
 
-// The coverage of the run in progress; RapidCheck runs one case at a time.
-Coverage* g_coverage = nullptr;
+// The program under test: the game and the draws it is given. One draw source serves every
+// launch of a sequence, so its record of calls spans them all.
+struct Session {
+    Session() { relaunch(); }
+    void relaunch() {
+        game.reset();
+        game = std::make_unique<Game>(draws);
+    }
 
-void count(long Coverage::*field) {
-    if (g_coverage != nullptr)
-        ++(g_coverage->*field);
+    fakes::ScriptedDraws draws;
+    std::unique_ptr<Game> game;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reading the game, and what the oracle expects to be read
+
+Stage stageOf(Phase phase) {
+    switch (phase) {
+    case Phase::idle:
+        return Stage::noGame;
+    case Phase::composing:
+        return Stage::guessing;
+    case Phase::cracked:
+        return Stage::cracked;
+    case Phase::celebrating:
+        return Stage::blinking;
+    case Phase::celebrated:
+        return Stage::askingAgain;
+    }
+    return Stage::noGame;
 }
 
-void noteTry(const Model& model) {
-    if (g_coverage != nullptr && model.running())
-        g_coverage->maxTry = std::max(g_coverage->maxTry, model.tryCount + 1);
+oracle::Topic topicOf(Announcement announcement) {
+    switch (announcement) {
+    case Announcement::none:
+        return oracle::Topic::nothing;
+    case Announcement::result:
+        return oracle::Topic::result;
+    case Announcement::reveal:
+        return oracle::Topic::reveal;
+    }
+    return oracle::Topic::nothing;
 }
 
-std::string digitText(int digit) {
-    return digit < 0 ? std::string() : std::string(1, static_cast<char>('0' + digit));
-}
-
-const char* dragText(DragMode mode) {
-    return mode == DragMode::dmAutomatic ? "dmAutomatic" : "dmManual";
-}
-
-Colour colourOf(Mark mark) {
+int markIndex(Mark mark) {
     switch (mark) {
-    case Mark::yellow:
-        return clYellow;
+    case Mark::none:
+        return 0;
     case Mark::fuchsia:
-        return clFuchsia;
+        return 1;
     case Mark::black:
-        return clBlack;
+        return 2;
     }
-    return clYellow;
+    return -1;
 }
 
-template <typename T>
-void expectEqual(const T& actual, const T& expected, const std::string& what,
-                 const std::string& when) {
-    if (!(actual == expected)) {
-        std::ostringstream os;
-        os << when << ": " << what << " is " << rc::toString(actual) << ", expected "
-           << rc::toString(expected);
-        RC_FAIL(os.str());
-    }
-}
-
-// Texts are shown as they are (RapidCheck's own display escapes every byte of the Japanese ones).
-void expectEqual(const std::string& actual, const std::string& expected, const std::string& what,
-                 const std::string& when) {
-    if (actual != expected)
-        RC_FAIL(when + ": " + what + " is \"" + actual + "\", expected \"" + expected + "\"");
-}
-
-void expectTrue(bool condition, const std::string& what, const std::string& when) {
-    if (!condition)
-        RC_FAIL(when + ": " + what);
-}
-
-std::string resultCode(const std::array<int, 4>& secret, const std::array<int, 4>& guess) {
-    // Hits: same digit, same place. Blows: a digit of the code somewhere else.
-    int hits = 0;
-    int common = 0;
-    for (std::size_t i = 0; i < guess.size(); ++i) {
-        hits += guess[i] == secret[i] ? 1 : 0;
-        common += std::count(secret.begin(), secret.end(), guess[i]) > 0 ? 1 : 0;
-    }
-    return std::to_string(hits) + "H" + std::to_string(common - hits) + "B";
-}
-
-} // namespace
-
-// ---------------------------------------------------------------------------------------------
-// The draws
-
-std::int32_t scriptedDraw(const std::vector<std::int32_t>& script, std::size_t k) {
-    if (k < script.size())
-        return script[k];
-    return static_cast<std::int32_t>(k - script.size());
-}
-
-void ScriptedDraws::load(std::vector<std::int32_t> script) {
-    m_script = std::move(script);
-    m_position = 0;
-    m_reseededSinceLoad = false;
-}
-
-void ScriptedDraws::reseed() {
-    ++m_reseeds;
-    m_reseededSinceLoad = true;
-}
-
-std::int32_t ScriptedDraws::next() {
-    if (!m_reseededSinceLoad)
-        m_drewBeforeReseed = true;
-    ++m_draws;
-    return scriptedDraw(m_script, m_position++);
-}
-
-Session::Session() {
-    relaunch();
-}
-
-void Session::relaunch() {
-    game.reset();
-    draws = std::make_unique<ScriptedDraws>();
-    game = std::make_unique<Game>(*draws);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The model
-
-std::string ordinal(int n) {
-    switch (n) {
-    case 1:
-        return "1st";
-    case 2:
-        return "2nd";
-    case 3:
-        return "3rd";
-    default:
-        return std::to_string(n) + "th";
-    }
-}
-
-bool Model::labelSolved() const {
-    return ansLabel == texts::solvedLabel;
-}
-
-bool Model::allFilled() const {
-    return std::all_of(slots.begin(), slots.end(), [](int digit) { return digit >= 0; });
-}
-
-bool Model::placed(int digit) const {
-    return std::find(slots.begin(), slots.end(), digit) != slots.end();
-}
-
-std::string Model::guessText() const {
-    std::string text;
-    for (int digit : slots)
-        text += digitText(digit);
-    return text;
-}
-
-void Model::formCreate() {
-    mode = BoardMode::idle;
-    slots.fill(-1);
-    marks.fill(Mark::yellow);
-    history.clear();
-    caption = "Kadrelo";
-    ticks = 0;
-}
-
-void Model::prepareReveal() {
-    std::string code;
-    for (int digit : secret)
-        code += digitText(digit);
-    ansCaption = texts::lostVerdict;
-    ansLabel = "正解は " + code + " でした。";
-}
-
-bool Model::start(const std::vector<std::int32_t>& script) {
-    if (!windowEnabled())
-        return false;
-    // Draw d1 to d4 first; then redraw d2, d3 and d4 in turn while each repeats an earlier digit.
-    std::size_t k = 0;
-    auto draw = [&] {
-        return static_cast<int>(scriptedDraw(script, k++) % 10);
+oracle::PanelLook lookOf(const PanelLook& look) {
+    const auto rgb = [](Colour c) {
+        return oracle::Rgb{c.red, c.green, c.blue};
     };
-    std::array<int, 4> d{};
-    for (int& digit : d)
-        digit = draw();
-    for (std::size_t i = 1; i < d.size(); ++i) {
-        while (std::find(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(i), d[i]) !=
-               d.begin() + static_cast<std::ptrdiff_t>(i))
-            d[i] = draw();
+    return {look.caption, rgb(look.colour), rgb(look.fontColour), look.fontPoints, look.draggable};
+}
+
+// "[1 - 3 -]": the slots left to right, "-" for an empty one.
+std::string slotsText(const std::array<int, oracle::slotCount>& slots) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        text += (i == 0 ? "" : " ") + (slots[i] < 0 ? std::string("-") : std::to_string(slots[i]));
+    return text + "]";
+}
+
+// What the windows would draw, through BoardLook and GameTexts.
+modelcheck::PlayerView viewOf(const Game& game, const fakes::ScriptedDraws& draws) {
+    modelcheck::PlayerView view;
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        view.tiles[static_cast<std::size_t>(digit)] = lookOf(tileLook(game, digit));
+        view.tileSpeech[static_cast<std::size_t>(digit)] = texts::tileDescription(game, digit);
     }
-    secret = d;
-    dealt = true;
-    ++reseeds;
-    draws += static_cast<long>(k);
-
-    mode = BoardMode::composing;
-    slots.fill(-1);
-    marks.fill(Mark::yellow);
-    history.clear();
-    ansLabel.clear();
-    tryCount = 0;
-    caption = "Kadrelo - 1st Try";
-    return true;
-}
-
-bool Model::clear() {
-    if (!running() || !windowEnabled())
-        return false;
-    mode = BoardMode::composing;
-    slots.fill(-1);
-    return true;
-}
-
-bool Model::drop(int targetTag, int sourceTag) {
-    // Only a slot takes a drop, and only a panel that can be dragged arrives: a tile not on the
-    // board or any slot, while a guess is being composed.
-    const bool targetIsSlot = targetTag >= firstSlotTag && targetTag < firstSlotTag + 4;
-    const bool sourceIsTile = sourceTag >= 0 && sourceTag < 10;
-    const bool sourceIsSlot = sourceTag >= firstSlotTag && sourceTag < firstSlotTag + 4;
-    if (!targetIsSlot || mode != BoardMode::composing || !windowEnabled())
-        return false;
-    auto& target = slots[static_cast<std::size_t>(targetTag - firstSlotTag)];
-    if (sourceIsTile && !placed(sourceTag)) {
-        target = sourceTag; // the tile the slot held goes back to the tiles
-        return true;
+    for (int index = 0; index < Board::slotCount; ++index) {
+        view.slotLooks[static_cast<std::size_t>(index)] = lookOf(slotLook(game, index));
+        view.slotSpeech[static_cast<std::size_t>(index)] = texts::slotDescription(game, index);
     }
-    if (sourceIsSlot) {
-        std::swap(target, slots[static_cast<std::size_t>(sourceTag - firstSlotTag)]);
-        return true;
+    view.okOffered = game.canSubmit();
+    view.clearOffered = game.isRunning();
+    view.locked = game.isLocked();
+    view.title = texts::windowTitle(game);
+    for (const HistoryEntry& entry : game.history())
+        view.history.push_back(texts::historyLine(entry));
+    const texts::ResultDialogText dialog = texts::resultDialogText(game);
+    view.dialogCaption = dialog.verdict;
+    view.dialogLabel = dialog.label;
+    view.secret = game.secret() ? game.secret()->text() : std::string();
+    view.drawCalls = draws.log();
+    return view;
+}
+
+// The game's own state beyond what is drawn, by the same names on both sides.
+struct GameState {
+    Stage stage = Stage::noGame;
+    bool running = false;
+    bool solved = false;
+    bool mustAsk = false;
+    bool full = false;
+    std::array<int, oracle::slotCount> slots{};
+    std::array<int, oracle::slotCount> guessScored{};
+    std::string guessText;
+    std::string placed;
+    std::string marks;
+    std::vector<std::string> entries;
+    int selectedLine = -1;
+    int tries = 0;
+    std::string lastResult;
+    oracle::Topic topic = oracle::Topic::nothing;
+    int tick = 0;
+
+    void addTo(Readings& r) const {
+        r.add("the stage", oracle::stageName(stage));
+        r.add("running", running);
+        r.add("solved", solved);
+        r.add("asks before a give-up", mustAsk);
+        r.add("full", full);
+        r.add("the slots", slotsText(slots));
+        r.add("the guess scored", slotsText(guessScored));
+        r.add("the guess text", quoted(guessText));
+        r.add("the placed tiles", quoted(placed));
+        r.add("the marks (0 none, 1 fuchsia, 2 black)", marks);
+        r.add("the history entries", entries);
+        r.add("the selected history line", selectedLine);
+        r.add("tries taken", tries);
+        r.add("the last result", quoted(lastResult));
+        r.add("the dialog is about", oracle::topicName(topic));
+        r.add("the celebration's tick", tick);
     }
-    return false;
-}
+};
 
-bool Model::typeDigit(int digit) {
-    // A digit key puts its tile on the first empty slot, as dropping it there would.
-    if (digit < 0 || digit >= 10)
-        return false;
-    for (std::size_t index = 0; index < slots.size(); ++index) {
-        if (slots[index] < 0)
-            return drop(firstSlotTag + static_cast<int>(index), digit);
+Readings readGame(const Game& game, const fakes::ScriptedDraws& draws) {
+    GameState state;
+    const Board& board = game.board();
+    state.stage = stageOf(game.phase());
+    state.running = game.isRunning();
+    state.solved = game.isSolved();
+    state.mustAsk = game.mustConfirmGiveUp();
+    state.full = board.isFull();
+    for (int index = 0; index < Board::slotCount; ++index)
+        state.slots[static_cast<std::size_t>(index)] = board.slot(index).value_or(oracle::noDigit);
+    const Guess guess = board.guess();
+    std::copy(guess.begin(), guess.end(), state.guessScored.begin());
+    state.guessText = board.guessText();
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        if (board.isPlaced(digit))
+            state.placed += static_cast<char>('0' + digit);
+        state.marks += static_cast<char>('0' + markIndex(board.mark(digit)));
     }
-    return false;
+    for (const HistoryEntry& entry : game.history())
+        state.entries.push_back(entry.guess + " / " +
+                                (entry.result ? entry.result->text() : "none"));
+    state.selectedLine = game.selectedHistoryLine();
+    state.tries = game.triesTaken();
+    state.lastResult = game.lastResult() ? game.lastResult()->text() : "";
+    state.topic = topicOf(game.announcement());
+    state.tick = game.celebrationTick();
+
+    Readings r;
+    state.addTo(r);
+    modelcheck::addTo(r, viewOf(game, draws));
+    return r;
 }
 
-bool Model::eraseLastDigit() {
-    // Backspace empties the rightmost filled slot, while the slots can be composed.
-    const auto last = std::find_if(slots.rbegin(), slots.rend(), [](int d) { return d >= 0; });
-    if (last == slots.rend() || mode != BoardMode::composing || !windowEnabled())
-        return false;
-    *last = -1;
-    return true;
-}
-
-void Model::mouseDownOnTile(int digit, bool rightButtonDown) {
-    if (!rightButtonDown || !running() || !windowEnabled() || digit < 0 || digit >= 10)
-        return;
-    Mark& mark = marks[static_cast<std::size_t>(digit)];
-    mark = mark == Mark::yellow    ? Mark::fuchsia
-           : mark == Mark::fuchsia ? Mark::black
-                                   : Mark::yellow;
-}
-
-bool Model::submit() {
-    if (!allFilled() || !windowEnabled())
-        return false;
-    lastCode = resultCode(secret, slots);
-    if (lastCode == texts::solvedCode) {
-        ansCaption = texts::solvedVerdict;
-        ansLabel = texts::solvedLabel;
-    } else {
-        if (auto verdict = texts::verdictFor(lastCode))
-            ansCaption = *verdict;
-        ansLabel = lastCode;
+Readings expectedReadings(const Oracle& o) {
+    GameState state;
+    state.stage = o.stage();
+    state.running = o.running();
+    state.solved = o.solved();
+    state.mustAsk = o.mustAsk();
+    state.full = o.full();
+    state.slots = o.slotDigits();
+    state.guessScored = o.slotDigits();
+    state.guessText = o.guessText();
+    for (int digit = 0; digit < oracle::tileCount; ++digit) {
+        if (o.placed(digit))
+            state.placed += static_cast<char>('0' + digit);
+        state.marks += static_cast<char>('0' + o.markOf(digit));
     }
-    return true;
+    for (const oracle::Acknowledged& entry : o.history())
+        state.entries.push_back(entry.guess + " / " + (entry.code.empty() ? "none" : entry.code));
+    state.selectedLine = o.selectedLine();
+    state.tries = o.tries();
+    state.lastResult = o.lastCode();
+    state.topic = o.topic();
+    state.tick = o.blinks();
+
+    Readings r;
+    state.addTo(r);
+    modelcheck::addTo(r, modelcheck::expectedView(o));
+    return r;
 }
 
-void Model::acknowledge() {
-    history.push_back("  " + guessText() + "  -->  " + lastCode);
-    ++tryCount;
-    if (labelSolved()) {
-        // The cracked code: odd digits yellow and small, even ones fuchsia and large; the title
-        // keeps naming the try that cracked it.
-        mode = BoardMode::decorated;
-        for (int digit = 0; digit < 10; ++digit)
-            marks[static_cast<std::size_t>(digit)] = digit % 2 == 1 ? Mark::yellow : Mark::fuchsia;
-        celebrating = true;
-    } else {
-        caption = "Kadrelo - " + ordinal(tryCount + 1) + " Try";
+// What holds whatever the oracle says, read from the game alone: a second line of defence
+// should the oracle and the game ever agree on a mistake.
+std::vector<std::string> brokenInvariants(const Game& game) {
+    std::vector<std::string> broken;
+    if (const auto& secret = game.secret()) {
+        const std::set<int> digits(secret->digits().begin(), secret->digits().end());
+        if (digits.size() != 4 || *digits.begin() < 0 || *digits.rbegin() > 9)
+            broken.push_back("the secret " + secret->text() + " is not four different digits");
     }
-}
-
-bool Model::timerTick() {
-    if (!celebrating)
-        return false;
-    for (Mark& mark : marks)
-        mark = mark == Mark::yellow ? Mark::fuchsia : Mark::yellow;
-    if (++ticks < blinkTicks)
-        return false;
-    ticks = 0;
-    celebrating = false;
-    return true;
+    std::set<int> onSlots;
+    for (const std::optional<int>& slot : game.board().slotContents()) {
+        if (slot && !onSlots.insert(*slot).second)
+            broken.push_back("the digit " + std::to_string(*slot) + " is on two slots");
+    }
+    static const std::regex lineShape("  [0-9]{0,4}  -->  ([0-4]H[0-4]B)?");
+    for (const HistoryEntry& entry : game.history()) {
+        if (!std::regex_match(texts::historyLine(entry), lineShape))
+            broken.push_back("the history line \"" + texts::historyLine(entry) + "\"");
+    }
+    const int lines = static_cast<int>(game.history().size());
+    if (game.selectedHistoryLine() < -1 || game.selectedHistoryLine() >= lines)
+        broken.push_back("the selected line " + std::to_string(game.selectedHistoryLine()) +
+                         " of " + std::to_string(lines));
+    if (game.celebrationTick() < 0 || game.celebrationTick() >= Game::celebrationTicks)
+        broken.push_back("the celebration's tick is " + std::to_string(game.celebrationTick()));
+    return broken;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Checks
+// Playing an act on the oracle and on the game
 
-namespace {
+// A command plays its acts through this: on the oracle alone while RapidCheck works out the
+// next state, and on the game too while it runs, comparing what each returns.
+class Both {
+public:
+    Both(Oracle& expected, Session* live) : m_expected(expected), m_live(live) {}
 
-// How many times each digit is on a slot; a slot holds nothing but a digit.
-std::array<int, 10> digitsOnSlots(const Board& board, const std::string& when) {
-    std::array<int, 10> onSlots{};
-    for (int index = 0; index < Board::slotCount; ++index) {
-        const std::string& caption = board.slot(index).caption;
-        if (caption.empty())
-            continue;
-        expectTrue(caption.size() == 1 && caption[0] >= '0' && caption[0] <= '9',
-                   "slot " + std::to_string(index) + " holds \"" + caption + "\"", when);
-        ++onSlots[static_cast<std::size_t>(caption[0] - '0')];
+    const Oracle& expected() const { return m_expected; }
+
+    template <typename OnOracle, typename OnGame>
+    bool act(const std::string& what, OnOracle onOracle, OnGame onGame) {
+        const bool taken = onOracle(m_expected);
+        if (m_live != nullptr && onGame(*m_live->game) != taken)
+            RC_FAIL(what + (taken ? " was refused; the oracle takes it"
+                                  : " was taken; the oracle refuses it"));
+        return taken;
     }
-    return onSlots;
-}
 
-// While a guess is composed the placed tiles are exactly the digits on the slots (grey, small
-// and fixed), every other tile is usable, and OK is on exactly when every slot is filled.
-void checkComposing(const Game& game, const std::array<int, 10>& onSlots, const std::string& when) {
-    for (int digit = 0; digit < 10; ++digit) {
-        const PanelState& tile = game.board().tile(digit);
-        const bool placed = onSlots[static_cast<std::size_t>(digit)] == 1;
-        const bool looksPlaced = tile.fontColor == clGray && tile.fontSize == placedSize &&
-                                 tile.dragMode == DragMode::dmManual;
-        const bool looksUsable = tile.fontColor == clBlue && tile.fontSize == usableSize &&
-                                 tile.dragMode == DragMode::dmAutomatic;
-        if (placed != looksPlaced || !(placed || looksUsable))
-            RC_FAIL(when + ": tile " + std::to_string(digit) +
-                    (placed ? " is on a slot but does not look placed"
-                            : " is free but does not look usable"));
+    void loadDraws(const std::vector<std::int32_t>& script) {
+        if (m_live != nullptr)
+            m_live->draws.load(script);
     }
-    const int filled = std::accumulate(onSlots.begin(), onSlots.end(), 0);
-    expectTrue(game.okEnabled() == (filled == Board::slotCount),
-               std::string("OK is ") + (game.okEnabled() ? "on" : "off") + " with " +
-                   std::to_string(filled) + " slots filled",
-               when);
-    expectEqual(game.caption(), "Kadrelo - " + ordinal(game.intTryCount() + 1) + " Try",
-                std::string("the title"), when);
-}
 
-// Every game deals four different digits.
-void checkSecret(const SecretCode& secret, const std::string& when) {
-    const auto& digits = secret.digits();
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        expectTrue(digits[i] >= 0 && digits[i] <= 9,
-                   "the secret " + secret.text() + " has a digit out of 0-9", when);
-        expectTrue(std::find(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(i),
-                             digits[i]) == digits.begin() + static_cast<std::ptrdiff_t>(i),
-                   "the secret " + secret.text() + " repeats a digit", when);
-    }
-}
-
-// The rules that hold whatever the player did, read from the game alone.
-void checkGameRules(const Game& game, const Model& model, const std::string& when) {
-    const std::array<int, 10> onSlots = digitsOnSlots(game.board(), when);
-    expectTrue(std::all_of(onSlots.begin(), onSlots.end(), [](int n) { return n <= 1; }),
-               "a digit is on two slots", when);
-
-    // A guess is being composed: a game runs, unsolved, with no celebration going on.
-    if (game.clearEnabled() && !game.solved() && !game.timerEnabled())
-        checkComposing(game, onSlots, when);
-    if (!game.clearEnabled())
-        expectEqual(game.caption(), std::string("Kadrelo"), std::string("the idle title"), when);
-
-    // The window takes no input while the celebration's timer runs, from the decoration on.
-    expectEqual(game.windowEnabled(), !game.timerEnabled(), std::string("windowEnabled"), when);
-    expectTrue(game.intBlinkCount() >= 0 && game.intBlinkCount() < blinkTicks,
-               "the blink count is " + std::to_string(game.intBlinkCount()), when);
-
-    // The selected history line is the last one.
-    expectEqual(game.lstHBIndex(), static_cast<int>(game.lstHB().size()) - 1,
-                std::string("the selected history line"), when);
-
-    if (model.dealt)
-        checkSecret(game.lstDmyAns(), when);
-}
-
-// The slots as the player sees them. An odd number of blinks has swapped their colours.
-void checkSlots(const Model& model, const Board& board, const std::string& when) {
-    const bool swapped = model.ticks % 2 == 1;
-    expectEqual(board.guessText(), model.guessText(), std::string("the guess text"), when);
-    expectEqual(board.guess(), model.slots, std::string("the guess"), when);
-    for (int index = 0; index < Board::slotCount; ++index) {
-        const PanelState& slot = board.slot(index);
-        const std::string name = "slot " + std::to_string(index);
-        const int digit = model.slots[static_cast<std::size_t>(index)];
-        expectEqual(slot.caption, digitText(digit), name + " caption", when);
-        expectEqual(slot.tag, firstSlotTag + index, name + " tag", when);
-        expectEqual(slot.color, swapped ? clRed : clAqua, name + " colour", when);
-        expectEqual(slot.fontColor, swapped ? clSilver : clBlue, name + " font colour", when);
-        expectEqual(slot.fontSize, slotSize, name + " font size", when);
-        expectEqual(std::string(dragText(slot.dragMode)),
-                    std::string(model.mode == BoardMode::composing ? "dmAutomatic" : "dmManual"),
-                    name + " drag mode", when);
-        expectTrue(board.panel(firstSlotTag + index) == &slot, name + " is not found by its tag",
-                   when);
-    }
-}
-
-// The tiles as the player sees them. An odd number of blinks has swapped their sizes.
-void checkTiles(const Model& model, const Board& board, const std::string& when) {
-    const bool swapped = model.ticks % 2 == 1;
-    for (int digit = 0; digit < 10; ++digit) {
-        const PanelState& tile = board.tile(digit);
-        const std::string name = "tile " + std::to_string(digit);
-        bool small = true;
-        bool grey = true;
-        bool draggable = false;
-        if (model.mode == BoardMode::composing) {
-            small = grey = model.placed(digit);
-            draggable = !model.placed(digit);
-        } else if (model.mode == BoardMode::decorated) {
-            small = grey = digit % 2 == 1;
+    void relaunch() {
+        m_expected = m_expected.relaunched();
+        if (m_live != nullptr) {
+            modelcheck::note("relaunches");
+            m_live->relaunch();
         }
-        if (swapped)
-            small = !small;
-        expectEqual(tile.caption, digitText(digit), name + " caption", when);
-        expectEqual(tile.tag, digit, name + " tag", when);
-        expectEqual(tile.color, colourOf(model.marks[static_cast<std::size_t>(digit)]),
-                    name + " colour", when);
-        expectEqual(tile.fontColor, grey ? clGray : clBlue, name + " font colour", when);
-        expectEqual(tile.fontSize, small ? placedSize : usableSize, name + " font size", when);
-        expectEqual(std::string(dragText(tile.dragMode)),
-                    std::string(draggable ? "dmAutomatic" : "dmManual"), name + " drag mode", when);
-        expectTrue(board.panel(digit) == &tile, name + " is not found by its tag", when);
     }
-    for (int tag : {-1, 10, 15})
-        expectTrue(board.panel(tag) == nullptr, "tag " + std::to_string(tag) + " finds a panel",
-                   when);
-}
 
-} // namespace
+    // Everything the game holds and shows, against the oracle, at a point where the player
+    // can see it.
+    void compare(const std::string& when) const {
+        if (m_live == nullptr)
+            return;
+        std::vector<std::string> problems =
+            differences(readGame(*m_live->game, m_live->draws), expectedReadings(m_expected));
+        const std::vector<std::string> broken = brokenInvariants(*m_live->game);
+        problems.insert(problems.end(), broken.begin(), broken.end());
+        if (!problems.empty())
+            RC_FAIL(when + ":" + modelcheck::listed(problems));
+    }
 
-void checkGame(const Model& model, const Session& session, const std::string& when) {
-    const Game& game = *session.game;
-    const Board& board = game.board();
-    checkGameRules(game, model, when);
+    // Counts what the game (not the oracle working out the next state) went through.
+    void note(const std::string& event) const {
+        if (m_live != nullptr)
+            modelcheck::note(event);
+    }
 
-    expectEqual(game.clearEnabled(), model.running(), std::string("clearEnabled"), when);
-    expectEqual(game.solved(), model.solved(), std::string("solved"), when);
-    expectEqual(game.giveUpCondition(), model.giveUpCondition(), std::string("giveUpCondition"),
-                when);
-    expectEqual(game.okEnabled(), model.allFilled(), std::string("okEnabled"), when);
-    expectEqual(game.caption(), model.caption, std::string("the title"), when);
-    expectEqual(game.lstHB(), model.history, std::string("the history"), when);
-    expectEqual(game.ansCaption(), model.ansCaption, std::string("the dialog's caption"), when);
-    expectEqual(game.ansLabel(), model.ansLabel, std::string("the dialog's label"), when);
-    expectEqual(game.intTryCount(), model.tryCount, std::string("intTryCount"), when);
-    expectEqual(game.strLastHB(), model.lastCode, std::string("strLastHB"), when);
-    expectEqual(game.timerEnabled(), model.celebrating, std::string("timerEnabled"), when);
-    expectEqual(game.intBlinkCount(), model.ticks, std::string("intBlinkCount"), when);
-    expectEqual(game.windowEnabled(), model.windowEnabled(), std::string("windowEnabled"), when);
-    if (model.dealt)
-        expectEqual(game.lstDmyAns().digits(), model.secret, std::string("the secret"), when);
-
-    expectEqual(session.draws->reseeds(), model.reseeds, std::string("reseeds"), when);
-    expectEqual(session.draws->draws(), model.draws, std::string("draws taken"), when);
-    expectTrue(!session.draws->drewBeforeReseed(), "a start drew before it reseeded", when);
-
-    checkSlots(model, board, when);
-    checkTiles(model, board, when);
-}
+private:
+    Oracle& m_expected;
+    Session* m_live;
+};
 
 // ---------------------------------------------------------------------------------------------
 // The player's and the timer's commands
 
-namespace {
-
-using GameCommand = rc::state::Command<Model, Session>;
+using GameCommand = rc::state::Command<Oracle, Session>;
 
 std::string yesNo(bool yes) {
     return yes ? "Yes" : "No";
 }
 
-rc::Gen<std::int32_t> drawValue() {
-    constexpr std::int32_t maxDraw = std::numeric_limits<std::int32_t>::max();
-    return rc::gen::weightedOneOf<std::int32_t>({
-        {4, rc::gen::inRange<std::int32_t>(0, 10)}, // small draws repeat digits often
-        {3, rc::gen::inRange<std::int32_t>(0, maxDraw)},
-        {1, rc::gen::element<std::int32_t>(std::int32_t{maxDraw}, maxDraw - 7, 1000000000)},
-    });
-}
-
-// A click on Start, as the player answers the questions it may raise.
+// The draws a new game takes, and the answer to "end this game?" should Start ask it.
 struct StartChoice {
-    std::vector<std::int32_t> script; // the draws of the new game
-    bool endGame = true;              // the answer to "end this game?"
-
-    static StartChoice generate() {
-        StartChoice choice;
-        const auto length = *rc::gen::inRange<std::size_t>(0, 9);
-        choice.script = *rc::gen::container<std::vector<std::int32_t>>(length, drawValue());
-        choice.endGame =
-            *rc::gen::weightedOneOf<bool>({{3, rc::gen::just(true)}, {1, rc::gen::just(false)}});
-        return choice;
-    }
+    std::vector<std::int32_t> script = *modelcheck::drawScript();
+    bool endGame =
+        *rc::gen::weightedOneOf<bool>({{3, rc::gen::just(true)}, {1, rc::gen::just(false)}});
 
     void show(std::ostream& os) const {
         os << "draws [";
@@ -520,58 +332,75 @@ struct StartChoice {
             os << (i == 0 ? "" : " ") << script[i];
         os << "], end the game: " << yesNo(endGame);
     }
-
-    // The Start button's handler: ask before abandoning an unsolved game, reveal its code on Yes,
-    // then deal a new one.
-    void play(Model& model, Session* session) const {
-        const bool ask = model.giveUpCondition();
-        if (session != nullptr)
-            expectEqual(session->game->giveUpCondition(), ask, std::string("giveUpCondition"),
-                        "Start");
-        if (ask) {
-            if (!endGame)
-                return;
-            model.prepareReveal();
-            if (session != nullptr) {
-                count(&Coverage::givenUp);
-                session->game->prepareReveal();
-                checkGame(model, *session, "the reveal");
-            }
-            model.acknowledge();
-            if (session != nullptr)
-                session->game->acknowledge();
-        }
-        const bool started = model.start(script);
-        if (session != nullptr) {
-            session->draws->load(script);
-            expectEqual(session->game->start(), started, std::string("start's result"), "Start");
-            checkGame(model, *session, started ? "the new game" : "a refused start");
-        }
-    }
 };
 
-// A player's input. It may come at any time, also while the window is locked, when it must
-// change nothing.
-struct GameStep : GameCommand {
-    void apply(Model& model) const override { play(model, nullptr); }
-    void run(const Model& before, Session& session) const override {
-        Model model = before;
-        count(&Coverage::steps);
-        if (!before.windowEnabled())
-            count(&Coverage::lockedInputs);
-        play(model, &session);
-        noteTry(model);
+// Before a game in play is left: the question, and on Yes the reveal and its OK. Returns whether
+// the player goes on.
+bool giveUpConfirmed(Both& both, bool endGame) {
+    if (!both.expected().mustAsk())
+        return true;
+    if (!endGame)
+        return false;
+    both.act(
+        "revealSecret()", [](Oracle& o) { return o.giveUp(); },
+        [](Game& g) { return g.revealSecret(); });
+    both.compare("the reveal");
+    both.act(
+        "acknowledge() of the reveal", [](Oracle& o) { return o.acknowledge(); },
+        [](Game& g) { return g.acknowledge(); });
+    both.note("games given up");
+    return true;
+}
+
+void playStart(Both& both, const StartChoice& choice) {
+    if (!giveUpConfirmed(both, choice.endGame))
+        return;
+    both.loadDraws(choice.script);
+    both.act(
+        "start()", [&](Oracle& o) { return o.start(choice.script); },
+        [](Game& g) { return g.start(); });
+}
+
+// A step of the player's or the timer's, compared whole with the oracle afterwards.
+struct Step : GameCommand {
+    void apply(Oracle& model) const override {
+        Both both(model, nullptr);
+        play(both);
+    }
+
+    void run(const Oracle& before, Session& session) const override {
+        Oracle model = before;
+        Both both(model, &session);
+        const Readings seenBefore = readGame(*session.game, session.draws);
+        play(both);
         std::ostringstream os;
         show(os);
-        checkGame(model, session, "after " + os.str());
+        if (modelcheck::Coverage* coverage = modelcheck::counting()) {
+            coverage->countStep();
+            if (model.running())
+                coverage->reach(model.tries() + 1);
+        }
+        if (before.locked() && changesNothingWhenLocked()) {
+            modelcheck::note("inputs while locked");
+            if (before.blinks() == 0)
+                modelcheck::note("of them before the first blink");
+            const std::vector<std::string> changed =
+                differences(readGame(*session.game, session.draws), seenBefore);
+            if (!changed.empty())
+                RC_FAIL(os.str() + " changed the locked game:" + modelcheck::listed(changed));
+        }
+        both.compare("after " + os.str());
     }
-    virtual void play(Model& model, Session* session) const = 0;
+
+    virtual void play(Both& both) const = 0;
+    // A player's input, which the locked window never takes.
+    virtual bool changesNothingWhenLocked() const { return true; }
 };
 
-struct StartClick final : GameStep {
-    StartChoice choice = StartChoice::generate();
+struct StartClick final : Step {
+    StartChoice choice;
 
-    void play(Model& model, Session* session) const override { choice.play(model, session); }
+    void play(Both& both) const override { playStart(both, choice); }
     void show(std::ostream& os) const override {
         os << "Start (";
         choice.show(os);
@@ -579,203 +408,164 @@ struct StartClick final : GameStep {
     }
 };
 
-// Closing the window: on an unsolved game the player is asked first; a Yes shows the code and
-// ends the program, which the player then launches again.
-struct CloseClick final : GameStep {
+// Closing the window: a game in play is given up first (or kept, on No); a closed window ends
+// the program, which the player launches again. The window manager's close reaches the locked
+// window too.
+struct CloseWindow final : Step {
     bool endGame = *rc::gen::arbitrary<bool>();
 
-    void play(Model& model, Session* session) const override {
-        const bool ask = model.giveUpCondition();
-        if (ask && !endGame)
-            return;
-        if (ask) {
-            model.prepareReveal();
-            if (session != nullptr) {
-                count(&Coverage::givenUp);
-                session->game->prepareReveal();
-                checkGame(model, *session, "the reveal on closing");
-                session->game->acknowledge();
-            }
-        }
-        model = Model{};
-        if (session != nullptr) {
-            count(&Coverage::relaunches);
-            session->relaunch();
-            checkGame(model, *session, "the new launch");
-        }
+    void play(Both& both) const override {
+        if (giveUpConfirmed(both, endGame))
+            both.relaunch();
     }
+    bool changesNothingWhenLocked() const override { return false; }
     void show(std::ostream& os) const override {
         os << "Close the window (end the game: " << yesNo(endGame) << ")";
     }
 };
 
-struct Drop final : GameStep {
-    int target = *rc::gen::weightedOneOf<int>(
-        {{6, rc::gen::inRange(firstSlotTag, firstSlotTag + 4)}, {1, rc::gen::inRange(-1, 16)}});
-    int source =
-        *rc::gen::weightedOneOf<int>({{4, rc::gen::inRange(0, 10)},
-                                      {2, rc::gen::inRange(firstSlotTag, firstSlotTag + 4)},
-                                      {1, rc::gen::inRange(-1, 16)}});
+rc::Gen<int> mostlyIn(int from, int to) {
+    return rc::gen::weightedOneOf<int>(
+        {{6, rc::gen::inRange(from, to)}, {1, rc::gen::inRange(from - 2, to + 2)}});
+}
 
-    void play(Model& model, Session* session) const override {
-        const bool taken = model.drop(target, source);
-        if (session != nullptr)
-            expectEqual(session->game->drop(target, source), taken, std::string("drop's result"),
-                        "Drop");
-    }
-    void show(std::ostream& os) const override { os << "Drop " << source << " on " << target; }
-};
+struct PlaceTile final : Step {
+    int digit = *mostlyIn(0, 10);
+    int slot = *mostlyIn(0, 4);
 
-struct MouseDown final : GameStep {
-    int digit =
-        *rc::gen::weightedOneOf<int>({{5, rc::gen::inRange(0, 10)}, {1, rc::gen::inRange(-1, 16)}});
-    bool right =
-        *rc::gen::weightedOneOf<bool>({{3, rc::gen::just(true)}, {1, rc::gen::just(false)}});
-
-    void play(Model& model, Session* session) const override {
-        model.mouseDownOnTile(digit, right);
-        if (session != nullptr)
-            session->game->mouseDownOnTile(digit, right);
+    void play(Both& both) const override {
+        both.act(
+            "placeTile()", [this](Oracle& o) { return o.put(digit, slot); },
+            [this](Game& g) { return g.placeTile(digit, slot); });
     }
     void show(std::ostream& os) const override {
-        os << "Mouse down on tile " << digit << (right ? " (right button)" : " (left button)");
+        os << "Tile " << digit << " dropped on slot index " << slot;
     }
 };
 
-struct TypeDigit final : GameStep {
-    int digit =
-        *rc::gen::weightedOneOf<int>({{6, rc::gen::inRange(0, 10)}, {1, rc::gen::inRange(-1, 16)}});
+struct ExchangeSlots final : Step {
+    int from = *mostlyIn(0, 4);
+    int to = *mostlyIn(0, 4);
 
-    void play(Model& model, Session* session) const override {
-        const bool placed = model.typeDigit(digit);
-        if (session != nullptr)
-            expectEqual(session->game->typeDigit(digit), placed, std::string("typeDigit's result"),
-                        "Key");
+    void play(Both& both) const override {
+        both.act(
+            "exchangeSlots()", [this](Oracle& o) { return o.swapSlots(from, to); },
+            [this](Game& g) { return g.exchangeSlots(from, to); });
+    }
+    void show(std::ostream& os) const override {
+        os << "Slot index " << from << " dropped on slot index " << to;
+    }
+};
+
+struct MarkTile final : Step {
+    int digit = *mostlyIn(0, 10);
+
+    void play(Both& both) const override {
+        both.act(
+            "markTile()", [this](Oracle& o) { return o.mark(digit); },
+            [this](Game& g) { return g.markTile(digit); });
+    }
+    void show(std::ostream& os) const override { os << "Right-click on tile " << digit; }
+};
+
+struct TypeDigit final : Step {
+    int digit = *mostlyIn(0, 10);
+
+    void play(Both& both) const override {
+        both.act(
+            "typeDigit()", [this](Oracle& o) { return o.type(digit); },
+            [this](Game& g) { return g.typeDigit(digit); });
     }
     void show(std::ostream& os) const override { os << "Key " << digit; }
 };
 
-struct EraseLastDigit final : GameStep {
-    void play(Model& model, Session* session) const override {
-        const bool erased = model.eraseLastDigit();
-        if (session != nullptr)
-            expectEqual(session->game->eraseLastDigit(), erased,
-                        std::string("eraseLastDigit's result"), "Backspace");
+struct EraseLastDigit final : Step {
+    void play(Both& both) const override {
+        both.act(
+            "eraseLastDigit()", [](Oracle& o) { return o.backspace(); },
+            [](Game& g) { return g.eraseLastDigit(); });
     }
     void show(std::ostream& os) const override { os << "Backspace"; }
 };
 
-struct ClearClick final : GameStep {
-    void play(Model& model, Session* session) const override {
-        const bool acted = model.clear();
-        if (session != nullptr)
-            expectEqual(session->game->clear(), acted, std::string("clear's result"), "Clear");
+struct ClearClick final : Step {
+    void play(Both& both) const override {
+        both.act(
+            "clear()", [](Oracle& o) { return o.clear(); }, [](Game& g) { return g.clear(); });
     }
     void show(std::ostream& os) const override { os << "Clear"; }
 };
 
 // OK, then the result dialog's OK.
-struct OkClick final : GameStep {
-    void play(Model& model, Session* session) const override {
-        const bool acted = model.submit();
-        if (session != nullptr) {
-            expectEqual(session->game->submit(), acted, std::string("submit's result"), "OK");
-            if (acted) {
-                expectTrue(model.labelSolved() || texts::verdictFor(model.lastCode).has_value(),
-                           "no verdict for the result " + model.lastCode, "OK");
-                checkGame(model, *session, "the result dialog");
-            }
-        }
-        if (!acted)
+struct OkClick final : Step {
+    void play(Both& both) const override {
+        if (!both.act(
+                "submit()", [](Oracle& o) { return o.submit(); },
+                [](Game& g) { return g.submit(); }))
             return;
-        model.acknowledge();
-        if (session != nullptr) {
-            count(model.labelSolved() ? &Coverage::cracked : &Coverage::missed);
-            session->game->acknowledge();
-        }
+        both.compare("the result dialog");
+        const bool won = both.expected().stage() == Stage::cracked;
+        both.act(
+            "acknowledge()", [](Oracle& o) { return o.acknowledge(); },
+            [](Game& g) { return g.acknowledge(); });
+        both.note(won ? "codes cracked" : "guesses missed");
     }
     void show(std::ostream& os) const override { os << "OK, and OK on the result dialog"; }
 };
 
-// A player who has worked the code out (or thinks so): Clear, then four tiles onto the slots.
-struct Compose final : GameStep {
-    std::array<int, 4> digits{};
-    std::array<int, 4> order{0, 1, 2, 3}; // the slots in the order they are filled
+// A player with a guess in mind: Clear, then four tiles onto the slots.
+struct Compose final : Step {
+    std::array<int, oracle::slotCount> digits;
+    std::array<int, oracle::slotCount> order = *modelcheck::fillOrder();
 
-    explicit Compose(const Model& model) {
-        const int kind = *rc::gen::inRange(0, 6);
-        std::array<int, 10> pool{};
-        std::iota(pool.begin(), pool.end(), 0);
-        for (std::size_t i = 0; i < 4; ++i)
-            std::swap(pool[i], pool[*rc::gen::inRange<std::size_t>(i, pool.size())]);
-        if (kind < 3)
-            digits = model.secret; // the code itself
-        else if (kind < 5)
-            std::copy_n(pool.begin(), 4, digits.begin());
-        else {
-            digits = model.secret; // the right digits, maybe in the wrong places
-            for (std::size_t i = 0; i < 3; ++i)
-                std::swap(digits[i], digits[*rc::gen::inRange<std::size_t>(i, 4)]);
-        }
-        for (std::size_t i = 0; i < 3; ++i)
-            std::swap(order[i], order[*rc::gen::inRange<std::size_t>(i, 4)]);
-    }
+    explicit Compose(const Oracle& model) : digits(*modelcheck::guessInMind(model.secret())) {}
 
-    void play(Model& model, Session* session) const override {
-        const bool acted = model.clear();
-        if (session != nullptr)
-            expectEqual(session->game->clear(), acted, std::string("clear's result"), "Compose");
+    void play(Both& both) const override {
+        both.act(
+            "clear()", [](Oracle& o) { return o.clear(); }, [](Game& g) { return g.clear(); });
         for (int index : order) {
             const int digit = digits[static_cast<std::size_t>(index)];
-            const bool taken = model.drop(firstSlotTag + index, digit);
-            if (session != nullptr) {
-                expectEqual(session->game->drop(firstSlotTag + index, digit), taken,
-                            std::string("drop's result"), "Compose");
-                checkGame(model, *session, "Compose, tile " + std::to_string(digit));
-            }
+            both.act(
+                "placeTile()", [&](Oracle& o) { return o.put(digit, index); },
+                [&](Game& g) { return g.placeTile(digit, index); });
+            both.compare("compose, tile " + std::to_string(digit) + " on slot index " +
+                         std::to_string(index));
         }
     }
     void show(std::ostream& os) const override {
         os << "Clear, then tiles";
         for (int index : order)
-            os << " " << digits[static_cast<std::size_t>(index)] << "->" << firstSlotTag + index;
+            os << " " << digits[static_cast<std::size_t>(index)] << "->" << index;
     }
 };
 
-// One tick of the celebration's timer; on the last one the player answers "play again?".
-struct TimerTick final : GameCommand {
+// One tick of the celebration's timer; after the last one the player answers "play again?".
+struct TimerTick final : Step {
     bool playAgain = *rc::gen::arbitrary<bool>();
-    StartChoice choice = StartChoice::generate();
+    StartChoice choice;
 
-    void apply(Model& model) const override { play(model, nullptr); }
-    void run(const Model& before, Session& session) const override {
-        Model model = before;
-        count(&Coverage::steps);
-        play(model, &session);
-        noteTry(model);
-        std::ostringstream os;
-        show(os);
-        checkGame(model, session, "after " + os.str());
-    }
-    void play(Model& model, Session* session) const {
-        const bool question = model.timerTick();
-        if (session != nullptr) {
-            expectEqual(session->game->timerTick(), question, std::string("timerTick's result"),
-                        "Timer tick");
-            checkGame(model, *session, "the tick");
-        }
-        if (!question)
+    void play(Both& both) const override {
+        const bool over = both.act(
+            "tick()", [](Oracle& o) { return o.tick(); }, [](Game& g) { return g.tick(); });
+        if (!over)
             return;
-        if (session != nullptr)
-            count(&Coverage::celebrationsFinished);
-        if (playAgain) {
-            choice.play(model, session);
-        } else {
-            model.formCreate();
-            if (session != nullptr)
-                session->game->formCreate();
-        }
+        both.compare("the play-again question");
+        both.note("celebrations finished");
+        if (playAgain)
+            playStart(both, choice);
+        else
+            both.act(
+                "resetToIdle()",
+                [](Oracle& o) {
+                    o.backToIdle();
+                    return true;
+                },
+                [](Game& g) {
+                    g.resetToIdle();
+                    return true;
+                });
     }
+    bool changesNothingWhenLocked() const override { return false; }
     void show(std::ostream& os) const override {
         os << "Timer tick (play again: " << yesNo(playAgain);
         if (playAgain) {
@@ -786,52 +576,42 @@ struct TimerTick final : GameCommand {
     }
 };
 
-rc::Gen<std::shared_ptr<const GameCommand>> nextCommand(const Model& model) {
-    if (!model.windowEnabled())
-        // Mostly the timer; now and then a player who tries something while the board blinks.
-        return rc::state::gen::execOneOfWithArgs<
-            TimerTick, TimerTick, TimerTick, TimerTick, TimerTick, TimerTick, TimerTick, TimerTick,
-            StartClick, OkClick, ClearClick, Drop, TypeDigit, EraseLastDigit, MouseDown>()(model);
-    // Repeated types weigh the choice towards the commands a game is mostly made of.
-    return rc::state::gen::execOneOfWithArgs<
-        StartClick, CloseClick, Drop, Drop, Drop, Drop, TypeDigit, TypeDigit, TypeDigit,
-        EraseLastDigit, MouseDown, MouseDown, ClearClick, Compose, Compose, Compose, OkClick,
-        OkClick, OkClick, OkClick, TimerTick, TimerTick>()(model);
+rc::Gen<std::shared_ptr<const GameCommand>> nextCommand(const Oracle& model) {
+    using rc::state::gen::execOneOfWithArgs;
+    if (model.locked())
+        // Mostly the timer; now and then a player who tries anything at all while it blinks.
+        return rc::gen::weightedOneOf<std::shared_ptr<const GameCommand>>({
+            {24, execOneOfWithArgs<TimerTick>()(model)},
+            {1, execOneOfWithArgs<CloseWindow>()(model)},
+            {8, execOneOfWithArgs<StartClick, OkClick, ClearClick, PlaceTile, ExchangeSlots,
+                                  MarkTile, TypeDigit, EraseLastDigit, Compose>()(model)},
+        });
+    // Repeated types weigh the choice towards what a game is mostly made of.
+    return execOneOfWithArgs<StartClick, CloseWindow, PlaceTile, PlaceTile, PlaceTile,
+                             ExchangeSlots, TypeDigit, TypeDigit, TypeDigit, EraseLastDigit,
+                             MarkTile, MarkTile, ClearClick, Compose, Compose, Compose, OkClick,
+                             OkClick, OkClick, OkClick, TimerTick, TimerTick>()(model);
 }
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Running it
-
-bool checkRandomPlay(const rc::detail::TestParams& params, std::string& report,
-                     Coverage& coverage) {
-    g_coverage = &coverage;
-    const auto property = [] {
-        count(&Coverage::sequences);
-        Session session;
-        checkGame(Model{}, session, "the first launch");
-        rc::state::check(Model{}, session, &nextCommand);
-    };
-    rc::detail::TestMetadata metadata;
-    metadata.id = "GameModel/RandomPlay";
-    metadata.description = "random play keeps the rules of the game";
-    const auto result = rc::detail::checkTestable(property, metadata, params);
-    g_coverage = nullptr;
-
-    std::ostringstream os;
-    rc::detail::printResultMessage(result, os);
-    report = os.str();
-    return result.is<rc::detail::SuccessResult>();
+modelcheck::Coverage gameCoverage() {
+    return modelcheck::Coverage({"guesses missed", "codes cracked", "celebrations finished",
+                                 "games given up", "relaunches", "inputs while locked",
+                                 "of them before the first blink"},
+                                "try reached");
 }
 
-rc::detail::TestParams paramsWithDefaults(const std::string& defaults) {
-    // RapidCheck reads RC_PARAMS once, on first use; the defaults go in front, so that whatever
-    // the caller set there wins.
-    const char* fromCaller = std::getenv("RC_PARAMS");
-    const std::string merged = defaults + " " + (fromCaller != nullptr ? fromCaller : "");
-    setenv("RC_PARAMS", merged.c_str(), 1);
-    return rc::detail::configuration().testParams;
+bool checkRandomPlay(const std::string& defaults, modelcheck::Coverage& coverage) {
+    const modelcheck::Counting counting(coverage);
+    return modelcheck::checkWithDefaults(defaults, "random play keeps to the oracle", [] {
+        if (modelcheck::Coverage* coverage = modelcheck::counting())
+            coverage->beginSequence();
+        Session session;
+        Oracle launched;
+        Both(launched, &session).compare("the first launch");
+        rc::state::check(launched, session, &nextCommand);
+    });
 }
 
 } // namespace kadrelo::model
