@@ -353,8 +353,11 @@ QWidget* LiveWindow::receiver(int s) const {
 
 QPoint LiveWindow::pointIn(int s) const {
     // Between the Start and OK buttons nothing covers the client area.
-    if (s == spot::background)
-        return QPoint(228, 58);
+    if (s == spot::background) {
+        const QRect start = m_widgets.start->geometry();
+        const QRect ok = m_widgets.ok->geometry();
+        return {start.center().x(), (start.bottom() + ok.top()) / 2};
+    }
     // The top line of the history list, so that a press there selects a line whenever there
     // is one (its middle stays empty until a game has six lines).
     if (s == spot::history)
