@@ -97,9 +97,9 @@ function(kadrelo_add_tool_test)
     if(arg_TIMEOUT)
         set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${arg_TIMEOUT})
     endif()
-    if(arg_LABELS)
-        set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS}")
-    endif()
+    # "outside" marks every such test, so that the quick inner loop (the "fast" test preset) can
+    # leave them all out.
+    set_tests_properties(${arg_NAME} PROPERTIES LABELS "outside;${arg_LABELS}")
     if(arg_ENVIRONMENT)
         set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     endif()

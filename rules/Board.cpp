@@ -60,7 +60,7 @@ bool Board::exchangeSlots(int from, int to) {
 }
 
 bool Board::placeInFirstEmptySlot(int digit) {
-    const auto empty = std::find(m_slots.begin(), m_slots.end(), std::nullopt);
+    auto* const empty = std::find(m_slots.begin(), m_slots.end(), std::nullopt);
     if (empty == m_slots.end())
         return false;
     return placeTile(digit, static_cast<int>(empty - m_slots.begin()));

@@ -123,12 +123,23 @@ def check_format(source_dir):
     return status == 0
 
 
+def analyzer_checks(config):
+    """The analyzer's entries of the configuration's Checks, in order ("clang-analyzer-*,
+    -clang-analyzer-cplusplus.NewDeleteLeaks"), so the second pass keeps what it turns off."""
+    with open(config) as f:
+        text = f.read()
+    block = re.search(r"^Checks:\s*>-?\s*\n((?:[ \t]+.*\n)+)", text, re.MULTILINE)
+    entries = [e.strip() for e in block.group(1).replace("\n", ",").split(",")] if block else []
+    return ",".join(e for e in entries if e.lstrip("-").startswith("clang-analyzer-"))
+
+
 def check_tidy(source_dir, build_dir, jobs):
     units = translation_units(source_dir, build_dir)
     files = sorted({m for _, members in units for m in members})
     per_file = per_file_database(units, os.path.join(build_dir, "per-file"))
     config = os.path.join(source_dir, ".clang-tidy")
     header_filter = ours_pattern(source_dir, "h|cpp").pattern
+    analyzer = analyzer_checks(config)
     tests = os.path.join(source_dir, "tests") + "/"
 
     commands = []
@@ -138,7 +149,7 @@ def check_tidy(source_dir, build_dir, jobs):
                          f"--header-filter={header_filter}", entry["file"]])
     for path in files:
         command = ["clang-tidy", "--quiet", "-p", per_file, f"--config-file={config}",
-                   "--checks=-*,clang-analyzer-*,bugprone-suspicious-include"]
+                   f"--checks=-*,{analyzer},bugprone-suspicious-include"]
         if path.startswith(tests):
             command += ["--extra-arg=-Xclang", "--extra-arg=-analyzer-config",
                         "--extra-arg=-Xclang", "--extra-arg=ipa=basic-inlining"]

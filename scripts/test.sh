@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Builds Kadrelo and every test (installing what they need on Debian 12) and runs them all:
-# the test suite, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# static analysis and formatting checks.
+# Builds Kadrelo and every test (installing what they need on Debian 12) and runs them all: the
+# "suite" workflow preset of CMakePresets.json. That is the default build (g++) with its tests,
+# and as tests of it the Release build (g++ -O3) with its tests, the sanitizer build (clang++,
+# AddressSanitizer and UndefinedBehaviorSanitizer) with its tests, and the static analysis
+# (clang-format, clang-tidy, cppcheck). Warnings are errors in all of them. At the end it prints
+# how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+start=$SECONDS
 bash scripts/ensure-packages.sh "${KADRELO_BUILD_PACKAGES[@]}" "${KADRELO_TEST_PACKAGES[@]}"
+packages=$((SECONDS - start))
 
-echo "== build and test (build/)"
-cmake -S . -B build -G Ninja
-cmake --build build
-ctest --test-dir build --output-on-failure
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+cmake --workflow --preset suite 2>&1 | tee "$log" || status=$?
 
-echo "== sanitizers (build-asan/)"
-bash scripts/sanitize.sh
-
-echo "== static analysis and formatting (build-lint/)"
-bash scripts/lint.sh
+# How long each stage took: the packages, the default build (from ninja's log), and every
+# stage ctest ran beside the default build's own tests (from its report).
+echo
+echo "== stage times"
+printf '%-40s %6d s\n' "packages" "$packages"
+if [ -f build/.ninja_log ]; then
+    awk 'NR > 1 { if (min == "" || $1 < min) min = $1; if ($2 > max) max = $2 }
+         END { if (max != "") printf "%-40s %6d s\n", "default build (last build step)", (max - min) / 1000 }' \
+        build/.ninja_log
+fi
+sed -n 's/^.*Test *#[0-9]*: \(suite_[a-z]*\) .*\(Passed\|Failed\|\*\*\*[A-Za-z]*\) *\([0-9.]*\) sec$/\1 \2 \3/p' "$log" |
+    while read -r name result seconds; do
+        printf '%-40s %6.0f s  %s\n' "$name" "$seconds" "$result"
+    done
+grep -E '^Total Test time \(real\)' "$log" | sed 's/^Total Test time (real) = */all tests of the suite, side by side: /' || true
+printf '%-40s %6d s\n' "the whole test command" "$((SECONDS - start))"
+exit "$status"

@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -30,12 +32,10 @@ const Typeface& digitTypeface() {
 // several foundries make it, as "Family [Foundry]".
 bool listed(const QStringList& installed, const QString& family) {
     const QString withFoundry = family + QStringLiteral(" [");
-    for (const QString& name : installed) {
-        if (name.compare(family, Qt::CaseInsensitive) == 0 ||
-            name.startsWith(withFoundry, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return std::any_of(installed.begin(), installed.end(), [&](const QString& name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 ||
+               name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
 }
 
 // The first stand-in of `typeface` that is installed; empty when none is. Read from the list of

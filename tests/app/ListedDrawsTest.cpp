@@ -37,7 +37,7 @@ struct Refusal {
 };
 
 TEST(ListedDraws, RefusesMalformedListsAndListsThatCanNeverMakeACode) {
-    const Refusal refusals[] = {
+    const std::vector<Refusal> refusals{
         {"", "draw 1 is empty"},
         {",", "draw 1 is empty"},
         {"1,,2", "draw 2 is empty"},

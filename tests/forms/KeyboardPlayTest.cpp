@@ -30,7 +30,7 @@ TEST_P(KeyboardPlayTest, DigitsAndBackspaceComposeTheGuess) {
     startGame({1, 2, 3, 4});
     for (const char* digit = c.typedFirst; *digit != '\0'; ++digit)
         keyClick(frmMain.get(), static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
-    QWidget* focus = frmMain->client()->findChild<QWidget*>(QString::fromLatin1(c.focus));
+    auto* focus = frmMain->client()->findChild<QWidget*>(QString::fromLatin1(c.focus));
     ASSERT_NE(focus, nullptr);
     focus->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), focus);

@@ -101,14 +101,15 @@ std::string joined(const std::vector<std::string>& lines) {
     return text + "]";
 }
 
+} // namespace
+
 std::vector<std::string> historyOf(const QListWidget& list) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(list.count()));
     for (int row = 0; row < list.count(); ++row)
         lines.push_back(str(list.item(row)->text()));
     return lines;
 }
-
-} // namespace
 
 DialogAnswerer::DialogAnswerer() {
     m_timer.setInterval(0);

@@ -42,6 +42,9 @@ struct MainWidgets {
     static MainWidgets find(const forms::TfrmMain& frmMain);
 };
 
+// The history list's lines, top to bottom.
+std::vector<std::string> historyOf(const QListWidget& list);
+
 // Answers the modal windows one input opens, from inside their modal loops, in the order the
 // model expects them. A zero-interval timer looks at the active modal window whenever an event
 // loop runs while it is armed, so no input ever waits on a dialog: an unexpected window, or one

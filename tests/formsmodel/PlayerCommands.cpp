@@ -243,13 +243,6 @@ oracle::PanelLook lookOf(const toolkit::Panel& panel) {
             panel.fontSize(), panel.dragMode() == toolkit::Panel::DragMode::Automatic};
 }
 
-std::vector<std::string> historyOf(const QListWidget& list) {
-    std::vector<std::string> lines;
-    for (int row = 0; row < list.count(); ++row)
-        lines.push_back(list.item(row)->text().toStdString());
-    return lines;
-}
-
 modelcheck::PlayerView viewOf(const LiveWindow& w) {
     const MainWidgets& c = w.widgets();
     const forms::TfrmMain& frmMain = *w.main();

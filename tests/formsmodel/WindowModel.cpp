@@ -33,7 +33,7 @@ void WindowModel::selectLine() {
     rowKnown = true;
 }
 
-void WindowModel::ask(const std::string& text, const QuestionAnswer& answer, Modals& modals) {
+void WindowModel::ask(const std::string& text, const QuestionAnswer& answer, Modals& modals) const {
     ExpectedModal modal;
     modal.kind = ExpectedModal::Kind::question;
     modal.title = questionTitle;

@@ -100,7 +100,7 @@ private:
     // window drops it, and an emptied history has no line selected.
     void settle();
     bool giveUpConfirmed(const Answers& answers, Modals& modals);
-    void ask(const std::string& text, const QuestionAnswer& answer, Modals& modals);
+    void ask(const std::string& text, const QuestionAnswer& answer, Modals& modals) const;
     void resultDialog(Dismiss dismiss, Modals& modals);
     void selectLine();
 };

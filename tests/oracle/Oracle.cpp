@@ -1,6 +1,7 @@
 #include "tests/oracle/Oracle.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace oracle {
@@ -65,10 +66,10 @@ const char* topicName(Topic topic) {
 }
 
 std::string describe(const Rgb& colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff,
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", colour.red & 0xff, colour.green & 0xff,
                   colour.blue & 0xff);
-    return text;
+    return text.data();
 }
 
 std::string describe(const PanelLook& look) {
@@ -128,17 +129,19 @@ std::string resultCode(const std::string& secret, const std::array<int, slotCoun
 
 std::string verdict(const std::string& code) {
     // By hits (rows) and blows (columns); "" where no guess of four different digits can land.
-    static const char* const byHitsAndBlows[5][5] = {
+    using Row = std::array<const char*, 5>;
+    static const std::array<Row, 5> byHitsAndBlows{{
         {"残念！", "残念！", "残念！", "もう少し！", "もう少し！"},
         {"残念！", "まだまだ！", "もう少し！", "惜しい！", ""},
         {"まだまだ！", "もう少し！", "惜しい！", "", ""},
         {"惜しい！", "", "", "", ""},
         {"お見事！", "", "", "", ""},
-    };
+    }};
     if (code.size() != 4 || code[1] != 'H' || code[3] != 'B' || code[0] < '0' || code[0] > '4' ||
         code[2] < '0' || code[2] > '4')
         return "";
-    return byHitsAndBlows[code[0] - '0'][code[2] - '0'];
+    return byHitsAndBlows[static_cast<std::size_t>(code[0] - '0')]
+                         [static_cast<std::size_t>(code[2] - '0')];
 }
 
 std::string tryTitle(int tryNumber) {
@@ -218,7 +221,7 @@ bool Oracle::swapSlots(int from, int to) {
 }
 
 bool Oracle::type(int digit) {
-    const auto empty = std::find(m_slots.begin(), m_slots.end(), noDigit);
+    auto* const empty = std::find(m_slots.begin(), m_slots.end(), noDigit);
     return empty != m_slots.end() && put(digit, static_cast<int>(empty - m_slots.begin()));
 }
 
@@ -354,8 +357,8 @@ PanelLook Oracle::tile(int digit) const {
         look.fontColour = odd ? grey : blue;
         return look;
     }
-    const Rgb byMark[3] = {yellow, fuchsia, black};
-    look.colour = byMark[markOf(digit)];
+    const std::array<Rgb, 3> byMark{yellow, fuchsia, black};
+    look.colour = byMark[static_cast<std::size_t>(markOf(digit))];
     // A tile that can be used is large with a blue figure; one that sits in a slot, or any tile
     // while no game runs, is small and grey. Only while guessing can a tile be dragged.
     const bool usable = running() && !placed(digit);

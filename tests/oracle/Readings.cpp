@@ -24,11 +24,16 @@ std::vector<std::string> differences(const Readings& seen, const Readings& expec
         if (found == seen.m_values.end())
             lines.push_back(name + " was not read");
         else if (found->second != value)
-            lines.push_back(name + " is " + found->second + ", expected " + value);
+            lines.push_back(std::string(name)
+                                .append(" is ")
+                                .append(found->second)
+                                .append(", expected ")
+                                .append(value));
     }
     for (const auto& [name, value] : seen.m_values) {
         if (!expected.m_values.contains(name))
-            lines.push_back(name + " is " + value + ", not expected at all");
+            lines.push_back(
+                std::string(name).append(" is ").append(value).append(", not expected at all"));
     }
     return lines;
 }

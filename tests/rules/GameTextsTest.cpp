@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -98,12 +99,12 @@ TEST(Descriptions, SayWhatEachTileAndSlotHolds) {
     ASSERT_TRUE(game.markTile(7));
     ASSERT_TRUE(game.markTile(7));
     ASSERT_TRUE(game.markTile(5));
-    const std::pair<int, const char*> tiles[] = {
+    const std::array<std::pair<int, const char*>, 4> tiles{{
         {0, "タイル 0（使用可）"},
         {3, "タイル 3（使用可、マーク 赤紫）"},
         {7, "タイル 7（使用可、マーク 黒）"},
         {5, "タイル 5（配置済み、マーク 赤紫）"},
-    };
+    }};
     for (const auto& [digit, text] : tiles)
         EXPECT_EQ(texts::tileDescription(game, digit), text);
     EXPECT_EQ(texts::slotDescription(game, 0), "解答欄 1（5）");
