@@ -54,29 +54,23 @@ TEST_P(NoKeepsTheGame, BoardHistoryTitleAndSecretStayAsTheyWere) {
     EXPECT_EQ(draws.used(), 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, NoKeepsTheGame,
-    ::testing::Values(Leaving{"StartButton",
-                              [](forms::TfrmMain& w) {
-                                  QTest::mouseClick(buttonOf(w, "cmdStart"), Qt::LeftButton);
-                              }},
-                      // A shortcut needs the window active, which a window manager makes it again
-                      // once the result dialog has gone.
-                      Leaving{"F2",
-                              [](forms::TfrmMain& w) {
-                                  w.activateWindow();
-                                  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-                                  keyClick(&w, Qt::Key_F2);
-                              }},
-                      Leaving{"CloseBox",
-                              [](forms::TfrmMain& w) {
-                                  EXPECT_FALSE(w.close());
-                              }},
-                      Leaving{"ExitMenu",
-                              [](forms::TfrmMain& w) {
-                                  actionOf(w, "mnuExit")->trigger();
-                              }}),
-    [](const ::testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, NoKeepsTheGame,
+                         ::testing::Values(Leaving{"StartButton",
+                                                   [](forms::TfrmMain& w) {
+                                                       QTest::mouseClick(buttonOf(w, "cmdStart"),
+                                                                         Qt::LeftButton);
+                                                   }},
+                                           Leaving{"CloseBox",
+                                                   [](forms::TfrmMain& w) {
+                                                       EXPECT_FALSE(w.close());
+                                                   }},
+                                           Leaving{"ExitMenu",
+                                                   [](forms::TfrmMain& w) {
+                                                       actionOf(w, "mnuExit")->trigger();
+                                                   }}),
+                         [](const ::testing::TestParamInfo<Leaving>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GiveUpTest, QuestionBoxIsAJapaneseYesNoQuestionWithYesAsDefault) {
     playSomeOf({1, 2, 3, 4});

@@ -95,8 +95,11 @@ oracle::PanelLook lookOf(const PanelLook& look) {
 // "[1 - 3 -]": the slots left to right, "-" for an empty one.
 std::string slotsText(const std::array<int, oracle::slotCount>& slots) {
     std::string text = "[";
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        text += (i == 0 ? "" : " ") + (slots[i] < 0 ? std::string("-") : std::to_string(slots[i]));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += slots[i] < 0 ? std::string("-") : std::to_string(slots[i]);
+    }
     return text + "]";
 }
 
