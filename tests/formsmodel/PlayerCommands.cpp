@@ -300,6 +300,8 @@ struct WindowState {
     std::string focus;
     int selectedRow = -1;
 
+    bool operator==(const WindowState&) const = default;
+
     void addTo(Readings& r) const {
         r.add("cmdOk enabled as shown", okShown);
         r.add("cmdClear enabled as shown", clearShown);
@@ -312,7 +314,29 @@ struct WindowState {
     }
 };
 
-Readings readWindow(const LiveWindow& w) {
+// The window's state and what it shows, read at once. Two readings are compared as values; only
+// when they differ are they written out by name, to say how.
+struct Reading {
+    WindowState state;
+    modelcheck::PlayerView view;
+
+    bool operator==(const Reading&) const = default;
+
+    Readings byName() const {
+        Readings r;
+        state.addTo(r);
+        modelcheck::addTo(r, view);
+        return r;
+    }
+};
+
+std::vector<std::string> differences(const Reading& seen, const Reading& expected) {
+    if (seen == expected)
+        return {};
+    return modelcheck::differences(seen.byName(), expected.byName());
+}
+
+Reading readWindow(const LiveWindow& w) {
     const MainWidgets& c = w.widgets();
     WindowState state;
     state.okShown = c.ok->isEnabled();
@@ -323,14 +347,11 @@ Readings readWindow(const LiveWindow& w) {
     state.visible = w.main()->isVisible();
     state.focus = focusName(w);
     state.selectedRow = c.history->currentRow();
-    Readings r;
-    state.addTo(r);
-    modelcheck::addTo(r, viewOf(w));
-    return r;
+    return {state, viewOf(w)};
 }
 
 // The window the model expects, with the history line it expects selected.
-Readings expectedWindow(const WindowModel& m, int selectedRow) {
+Reading expectedWindow(const WindowModel& m, int selectedRow) {
     WindowState state;
     state.okShown = m.okEnabled() && m.windowEnabled();
     state.clearShown = m.clearEnabled() && m.windowEnabled();
@@ -343,10 +364,7 @@ Readings expectedWindow(const WindowModel& m, int selectedRow) {
     focus << m.focus;
     state.focus = focus.str();
     state.selectedRow = selectedRow;
-    Readings r;
-    state.addTo(r);
-    modelcheck::addTo(r, modelcheck::expectedView(m.game));
-    return r;
+    return {state, modelcheck::expectedView(m.game)};
 }
 
 class Problems {
@@ -548,7 +566,7 @@ struct Step : Command {
         Modals modals;
         advance(after, modals);
         const bool blocked = !before.windowEnabled() && isPlayerInput();
-        const Readings seenBefore = readWindow(w);
+        const Reading seenBefore = readWindow(w);
         const int rowBefore = w.widgets().history->currentRow();
 
         w.draws.load(answers.draws);

@@ -147,6 +147,8 @@ struct GameState {
     oracle::Topic topic = oracle::Topic::nothing;
     int tick = 0;
 
+    bool operator==(const GameState&) const = default;
+
     void addTo(Readings& r) const {
         r.add("the stage", oracle::stageName(stage));
         r.add("running", running);
@@ -167,7 +169,29 @@ struct GameState {
     }
 };
 
-Readings readGame(const Game& game, const fakes::ScriptedDraws& draws) {
+// A game's state and what it shows, read at once. Two readings are compared as values; only when
+// they differ are they written out by name, to say how.
+struct Reading {
+    GameState state;
+    modelcheck::PlayerView view;
+
+    bool operator==(const Reading&) const = default;
+
+    Readings byName() const {
+        Readings r;
+        state.addTo(r);
+        modelcheck::addTo(r, view);
+        return r;
+    }
+};
+
+std::vector<std::string> differences(const Reading& seen, const Reading& expected) {
+    if (seen == expected)
+        return {};
+    return modelcheck::differences(seen.byName(), expected.byName());
+}
+
+Reading readGame(const Game& game, const fakes::ScriptedDraws& draws) {
     GameState state;
     const Board& board = game.board();
     state.stage = stageOf(game.phase());
@@ -193,14 +217,10 @@ Readings readGame(const Game& game, const fakes::ScriptedDraws& draws) {
     state.lastResult = game.lastResult() ? game.lastResult()->text() : "";
     state.topic = topicOf(game.announcement());
     state.tick = game.celebrationTick();
-
-    Readings r;
-    state.addTo(r);
-    modelcheck::addTo(r, viewOf(game, draws));
-    return r;
+    return {state, viewOf(game, draws)};
 }
 
-Readings expectedReadings(const Oracle& o) {
+Reading expectedReading(const Oracle& o) {
     GameState state;
     state.stage = o.stage();
     state.running = o.running();
@@ -222,11 +242,7 @@ Readings expectedReadings(const Oracle& o) {
     state.lastResult = o.lastCode();
     state.topic = o.topic();
     state.tick = o.blinks();
-
-    Readings r;
-    state.addTo(r);
-    modelcheck::addTo(r, modelcheck::expectedView(o));
-    return r;
+    return {state, modelcheck::expectedView(o)};
 }
 
 // What holds whatever the oracle says, read from the game alone: a second line of defence
@@ -296,7 +312,7 @@ public:
         if (m_live == nullptr)
             return;
         std::vector<std::string> problems =
-            differences(readGame(*m_live->game, m_live->draws), expectedReadings(m_expected));
+            differences(readGame(*m_live->game, m_live->draws), expectedReading(m_expected));
         const std::vector<std::string> broken = brokenInvariants(*m_live->game);
         problems.insert(problems.end(), broken.begin(), broken.end());
         if (!problems.empty())
@@ -374,7 +390,7 @@ struct Step : GameCommand {
     void run(const Oracle& before, Session& session) const override {
         Oracle model = before;
         Both both(model, &session);
-        const Readings seenBefore = readGame(*session.game, session.draws);
+        const Reading seenBefore = readGame(*session.game, session.draws);
         play(both);
         std::ostringstream os;
         show(os);

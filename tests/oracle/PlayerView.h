@@ -30,6 +30,8 @@ struct PlayerView {
     std::string secret;
     // The draw source's calls in order: 'R' a reseed, 'N' a draw.
     std::string drawCalls;
+
+    bool operator==(const PlayerView&) const = default;
 };
 
 PlayerView expectedView(const oracle::Oracle& game);

@@ -28,6 +28,8 @@ private:
     std::map<std::string, std::string> m_values;
 };
 
+std::vector<std::string> differences(const Readings& seen, const Readings& expected);
+
 // "text" in quotes, as a reading of a text.
 std::string quoted(const std::string& text);
 
