@@ -9,6 +9,9 @@ add_test(NAME suite_sanitize COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/sanitize
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME suite_lint COMMAND ${CMAKE_COMMAND} --workflow --preset lint
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-# The longest first, so that the quick tests of this build fill the gaps beside them.
-set_tests_properties(suite_release suite_sanitize suite_lint
-                     PROPERTIES LABELS suite TIMEOUT 1800 COST 1000)
+# The longest first; ctest runs the three side by side (the suite test preset's jobs), and this
+# build's own quick tests in the gaps they leave.
+set_tests_properties(suite_release suite_sanitize suite_lint PROPERTIES LABELS suite TIMEOUT 1800)
+set_tests_properties(suite_lint PROPERTIES COST 3000)
+set_tests_properties(suite_sanitize PROPERTIES COST 2000)
+set_tests_properties(suite_release PROPERTIES COST 1000)
