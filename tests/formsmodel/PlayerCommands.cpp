@@ -314,27 +314,8 @@ struct WindowState {
     }
 };
 
-// The window's state and what it shows, read at once. Two readings are compared as values; only
-// when they differ are they written out by name, to say how.
-struct Reading {
-    WindowState state;
-    modelcheck::PlayerView view;
-
-    bool operator==(const Reading&) const = default;
-
-    Readings byName() const {
-        Readings r;
-        state.addTo(r);
-        modelcheck::addTo(r, view);
-        return r;
-    }
-};
-
-std::vector<std::string> differences(const Reading& seen, const Reading& expected) {
-    if (seen == expected)
-        return {};
-    return modelcheck::differences(seen.byName(), expected.byName());
-}
+using Reading = modelcheck::Reading<WindowState>;
+using modelcheck::differences;
 
 Reading readWindow(const LiveWindow& w) {
     const MainWidgets& c = w.widgets();

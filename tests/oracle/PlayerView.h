@@ -39,4 +39,28 @@ PlayerView expectedView(const oracle::Oracle& game);
 // Every value of the view, by name.
 void addTo(Readings& readings, const PlayerView& view);
 
+// What is read off the thing under test (or expected of it) at one moment: its own State, which
+// names its values in addTo(Readings&), and the view. Two readings are compared as values; only
+// when they differ are they written out by name, to say how.
+template <typename State> struct Reading {
+    State state;
+    PlayerView view;
+
+    bool operator==(const Reading&) const = default;
+
+    Readings byName() const {
+        Readings r;
+        state.addTo(r);
+        addTo(r, view);
+        return r;
+    }
+};
+
+template <typename State>
+std::vector<std::string> differences(const Reading<State>& seen, const Reading<State>& expected) {
+    if (seen == expected)
+        return {};
+    return differences(seen.byName(), expected.byName());
+}
+
 } // namespace modelcheck
