@@ -18,9 +18,10 @@ again for every file. So:
   2. the path-sensitive analyzer (clang-analyzer-*) looks only at functions defined in the main
      file, so it runs file by file. Each file is also parsed on its own there, which catches an
      include a file lacks but its unity neighbours happened to provide. For test files the
-     analyzer inlines calls without virtual dispatch only (ipa=basic-inlining): GoogleTest's
-     assertion macros otherwise send it through the framework's internals for minutes, where
-     it finds nothing of ours; the game's own code gets the full analysis.
+     analyzer inlines calls without virtual dispatch only (ipa=basic-inlining) and explores at
+     most 20000 states a function (max-nodes; 225000 by default): GoogleTest's assertion macros
+     otherwise send it through the framework's internals and every branch of a long test body
+     for minutes, where it finds nothing of ours. The game's own code gets the full analysis.
 """
 
 import argparse
@@ -151,8 +152,9 @@ def check_tidy(source_dir, build_dir, jobs):
         command = ["clang-tidy", "--quiet", "-p", per_file, f"--config-file={config}",
                    f"--checks=-*,{analyzer},bugprone-suspicious-include"]
         if path.startswith(tests):
-            command += ["--extra-arg=-Xclang", "--extra-arg=-analyzer-config",
-                        "--extra-arg=-Xclang", "--extra-arg=ipa=basic-inlining"]
+            for option in ("ipa=basic-inlining", "max-nodes=20000"):
+                command += ["--extra-arg=-Xclang", "--extra-arg=-analyzer-config",
+                            "--extra-arg=-Xclang", f"--extra-arg={option}"]
         commands.append(command + [path])
 
     failed = 0

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds Kadrelo and every test (installing what they need on Debian 12) and runs them all: the
-# "suite" workflow preset of CMakePresets.json. That is the default build (g++) with its tests,
-# and as tests of it the Release build (g++ -O3) with its tests, the sanitizer build (clang++,
-# AddressSanitizer and UndefinedBehaviorSanitizer) with its tests, and the static analysis
-# (clang-format, clang-tidy, cppcheck). Warnings are errors in all of them. At the end it prints
-# how long each stage took.
+# "suite" workflow preset of CMakePresets.json. That is the default build (g++, Release, -O3)
+# with its tests, and as tests of it the sanitizer build (clang++, AddressSanitizer and
+# UndefinedBehaviorSanitizer) with its tests and the static analysis (clang-format, clang-tidy,
+# cppcheck). Warnings are errors in all of them. At the end it prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
