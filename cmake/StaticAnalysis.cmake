@@ -4,6 +4,9 @@
 # Build the target lint_prerequisites first: clang-tidy reads what moc writes.
 
 add_custom_target(lint_prerequisites DEPENDS kadrelo_toolkit_autogen kadrelo_forms_autogen)
+# moc reads headers only: it need not wait for the libraries the windows link to be compiled,
+# which is all this build would otherwise compile.
+set_target_properties(kadrelo_toolkit kadrelo_forms PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
 
 set(kadrelo_analysis ${KADRELO_PYTHON} ${PROJECT_SOURCE_DIR}/scripts/static_analysis.py)
 kadrelo_add_tool_test(NAME clang_format

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# deb_installs: makes the Debian package from a build tree with CPack, checks its control data
-# and its file list, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
+# deb_installs: checks the control data and the file list of the Debian package that
+# make-deb.sh made, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
 # and starts the unpacked game on a private X session (tests/harness).
-#   tests/package/deb-installs.sh CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
+#   tests/package/deb-installs.sh DEB_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
-# Needs: cpack, dpkg-deb (dpkg), readelf (binutils), gzip, and what check-deb.sh needs (xvfb,
+# Needs: dpkg-deb (dpkg), readelf (binutils), gzip, and what check-deb.sh needs (xvfb,
 # dbus-daemon, python3-xlib).
 set -euo pipefail
 
@@ -13,25 +13,19 @@ fail() {
     exit 1
 }
 
-[ $# -eq 4 ] || fail "usage: $0 CPACK BUILD_DIR CHECK_DEB_SCRIPT PROJECT_VERSION"
-cpack=$1 build=$2 check_deb=$3 version=$4
-[ -x "$build/app/kadrelo" ] || fail "$build/app/kadrelo is not built"
+[ $# -eq 3 ] || fail "usage: $0 DEB_DIR CHECK_DEB_SCRIPT PROJECT_VERSION"
+deb_dir=$1 check_deb=$2 version=$3
+shopt -s nullglob
+debs=("$deb_dir"/*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "not one package in $deb_dir (the deb_package test makes it)"
+deb=${debs[0]}
 
 # ctest may run this beside other tests: everything goes to a folder of its own.
 work=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-deb.XXXXXXXX")
 trap 'rm -rf "$work"' EXIT
-
-# CPack reads the CPackConfig.cmake of the working folder; -B keeps all it writes in $work.
-(cd "$build" && "$cpack" -G DEB -B "$work") >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-shopt -s nullglob
-debs=("$work"/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]:-none}"
-deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "kadrelo_${version}_${arch}.deb" ] ||
     fail "the package file is $(basename "$deb"), not kadrelo_${version}_${arch}.deb"
-echo "deb_installs: built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 # Control data.
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# deb_lintian: makes the Debian package from a build tree with CPack and runs lintian, Debian's
-# package checker, on it. Prints lintian's whole output (info tags included) and fails on any
+# deb_lintian: runs lintian, Debian's package checker, on the package that make-deb.sh made. Prints lintian's whole output (info tags included) and fails on any
 # error (E:) or warning (W:).
-#   tests/package/deb-lintian.sh CPACK BUILD_DIR LINTIAN
+#   tests/package/deb-lintian.sh DEB_DIR LINTIAN
 # Exit 0 when lintian reports neither; otherwise non-zero with the reason on stderr.
 #
 # As root, lintian says on stderr that it does not recommend running with root privileges, and
@@ -16,20 +15,16 @@ fail() {
     exit 1
 }
 
-[ $# -eq 3 ] || fail "usage: $0 CPACK BUILD_DIR LINTIAN"
-cpack=$1 build=$2 lintian=$3
-[ -x "$build/app/kadrelo" ] || fail "$build/app/kadrelo is not built"
+[ $# -eq 2 ] || fail "usage: $0 DEB_DIR LINTIAN"
+deb_dir=$1 lintian=$2
+shopt -s nullglob
+debs=("$deb_dir"/*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "not one package in $deb_dir (the deb_package test makes it)"
+deb=${debs[0]}
 
 # ctest may run this beside other tests: everything goes to a folder of its own.
 work=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-lintian.XXXXXXXX")
 trap 'rm -rf "$work"' EXIT
-
-(cd "$build" && "$cpack" -G DEB -B "$work") >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-shopt -s nullglob
-debs=("$work"/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages: ${debs[*]:-none}"
-deb=${debs[0]}
 
 # --fail-on makes lintian itself exit non-zero on an error or a warning; the tag lines are
 # counted too, so neither a changed default nor an unexpected exit can hide one.
