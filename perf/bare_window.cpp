@@ -2,40 +2,16 @@
 // One QMainWindow, a menu bar holding one menu, a QLabel as central widget, title "Bare".
 //
 // With KADRELO_QUIT_AFTER_FIRST_PAINT=1 in the environment it quits as soon as the main
-// window has received its first paint event, so that an instruction count under callgrind
-// covers start-up up to the first paint (plus the shutdown).
+// window has received its first paint event (QuitAfterFirstPaint.h).
+
+#include "QuitAfterFirstPaint.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
-
-namespace {
-
-// Quits the event loop once, right after the first paint event of the watched widget.
-class QuitAfterFirstPaint final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_fired && event->type() == QEvent::Paint) {
-            m_fired = true;
-            // Posted, so that the paint in progress completes and reaches the screen first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_fired = false;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
