@@ -397,10 +397,15 @@ void checkWidgetsAlone(const LiveWindow& w, Problems& p) {
 void checkSurroundings(const LiveWindow& w, Problems& p) {
     p.expect(QApplication::activeModalWidget() == nullptr, "a modal window is still open");
     if (const QWidget* active = QApplication::activeWindow(); active != w.main()) {
-        p.expect(false, "the active window is " +
-                            (active != nullptr ? "\"" + active->windowTitle().toStdString() + "\""
-                                               : std::string("none")) +
-                            ", not the main window");
+        // Appended piece by piece: g++ 12 at -O3 takes "\"" + std::string&& for an overlapping
+        // copy (a false -Wrestrict).
+        std::string name = "none";
+        if (active != nullptr) {
+            name = "\"";
+            name += active->windowTitle().toStdString();
+            name += '"';
+        }
+        p.expect(false, "the active window is " + name + ", not the main window");
     }
     p.expect(toolkit::Panel::dragged() == nullptr, "a panel is still being dragged");
     p.expect(QGuiApplication::overrideCursor() == nullptr, "the drag cursor is still set");
