@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kadrelo and its tests with clang++ and AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (the "sanitize" workflow preset, in build-asan/, Debug) and runs
-# every test but valgrind's (valgrind cannot run a program built with AddressSanitizer). Any
+# every test but valgrind's (valgrind cannot run a program built with AddressSanitizer) and the
+# package tests' (the package that ships is the default build's, where they run). Any
 # sanitizer report, in a test or in a program a test starts, fails the run.
 #
 # Every error stops the program that made it. AddressSanitizer's and LeakSanitizer's reports
