@@ -1,6 +1,7 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Fonts.h"
+#include "toolkit/HeldKeys.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -17,6 +18,8 @@ void setUpApplication(QApplication& app) {
         QApplication::installTranslator(translator);
 
     installFontStandIns();
+
+    app.installEventFilter(new HeldKeyFilter(&app));
 }
 
 } // namespace toolkit

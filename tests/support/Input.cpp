@@ -69,6 +69,16 @@ void keyClick(QWidget* anyWidgetOfWindow, Qt::Key key, Qt::KeyboardModifiers mod
     QTest::keyClick(anyWidgetOfWindow->window()->windowHandle(), key, modifiers);
 }
 
+void keyRepeats(QWidget* anyWidgetOfWindow, Qt::Key key, int count) {
+    QWindow* window = anyWidgetOfWindow->window()->windowHandle();
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii != 0 ? QString(QLatin1Char(ascii)) : QString();
+    for (int repeat = 0; repeat < count; ++repeat) {
+        QTest::simulateEvent(window, false, key, Qt::NoModifier, text, /*repeat=*/true);
+        QTest::simulateEvent(window, true, key, Qt::NoModifier, text, /*repeat=*/true);
+    }
+}
+
 void releaseHeldButtons(QWidget* over) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         if (QTestPrivate::qtestMouseButtons.testFlag(button))

@@ -45,6 +45,10 @@ void dragAndDrop(toolkit::Panel* source, const QWidget* target);
 void keyClick(QWidget* anyWidgetOfWindow, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// What a held key sends after its first press: `count` auto-repeated release and press pairs,
+// as the X server sends them while the key stays down, to the window of the widget.
+void keyRepeats(QWidget* anyWidgetOfWindow, Qt::Key key, int count);
+
 // Mouse buttons QTest still holds down, released over the widget. QTest keeps the buttons it
 // pressed for the whole program, so a test stopped in the middle of a drag would leak them.
 void releaseHeldButtons(QWidget* over);
