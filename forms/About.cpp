@@ -27,24 +27,24 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(toolkit::uiFont(12));
 
-    m_name = placedLabel(this, "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
-    m_version = placedLabel(this, "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});
-    QLabel* image = placedLabel(this, "Image1", QString(), {112, 16, 41, 41});
+    m_name = placedLabel(client(), "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
+    m_version = placedLabel(client(), "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});
+    QLabel* image = placedLabel(client(), "Image1", QString(), {112, 16, 41, 41});
     image->setPixmap(appIcon().pixmap(32, 32));
     image->setAlignment(Qt::AlignCenter);
     image->setAccessibleName(QStringLiteral("Kadrelo"));
     QLabel* copyright =
-        placedLabel(this, "Label2", QStringLiteral("© 2026 Tallowfen"), {24, 72, 105, 17});
+        placedLabel(client(), "Label2", QStringLiteral("© 2026 Tallowfen"), {24, 72, 105, 17});
     copyright->setWordWrap(true);
     m_maker =
-        placedLabel(this, "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
+        placedLabel(client(), "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
 
-    m_link = new toolkit::LinkLabel(QString::fromLatin1(makerUrl), this);
+    m_link = new toolkit::LinkLabel(QString::fromLatin1(makerUrl), client());
     m_link->setObjectName(QStringLiteral("lblURL"));
     m_link->setGeometry(24, 104, 129, 12);
     connect(m_link, &toolkit::LinkLabel::clicked, this, &TfAbout::lblURLClick);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(QStringLiteral("OK"), client());
     m_ok->setObjectName(QStringLiteral("Button1"));
     m_ok->setGeometry(56, 136, 65, 25);
     m_ok->setDefault(true);
@@ -62,7 +62,7 @@ void TfAbout::aboutToShow() {
         right = std::max(right, label->geometry().right() + 1 + 24);
     }
     if (right > 176) {
-        setFixedSize(right, 174);
+        setClientWidth(right);
         m_ok->move((right - m_ok->width()) / 2, m_ok->y());
     }
 }

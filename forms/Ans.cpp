@@ -5,8 +5,8 @@
 namespace forms {
 
 TfrmAns::TfrmAns(QWidget* parent)
-    : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), m_label(new QLabel(this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)) {
+    : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), m_label(new QLabel(client())),
+      m_ok(new QPushButton(QStringLiteral("OK"), client())) {
     setObjectName(QStringLiteral("frmAns"));
     // No close box and no system menu; it stays above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

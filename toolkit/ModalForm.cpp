@@ -1,9 +1,12 @@
 #include "toolkit/ModalForm.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace toolkit {
 
@@ -18,10 +21,26 @@ QMargins frameMargins(const QWidget* window) {
 } // namespace
 
 ModalForm::ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* parent)
-    : QDialog(parent) {
-    resize(clientWidth, clientHeight);
+    : QDialog(parent), m_client(new QWidget(this)), m_sizeable(sizeable) {
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(clientWidth, clientHeight);
+    // The client area keeps its place in the middle of the top, however wide the window is.
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_client, 0, Qt::AlignHCenter | Qt::AlignTop);
+    setMinimumWidth(minimumTitledWidth);
+    resize(std::max(clientWidth, minimumTitledWidth), clientHeight);
     if (!sizeable)
-        setFixedSize(clientWidth, clientHeight);
+        setFixedSize(size());
+}
+
+void ModalForm::setClientWidth(int width) {
+    m_client->setFixedWidth(width);
+    const int windowWidth = std::max(width, minimumTitledWidth);
+    if (!m_sizeable)
+        setFixedWidth(windowWidth);
+    else if (this->width() < windowWidth)
+        resize(windowWidth, height());
 }
 
 int ModalForm::showModal() {

@@ -1,6 +1,7 @@
-// A dialog shown modally over the main window. Enter presses its default (or focused) button;
-// Esc presses its cancel button and does nothing without one. A close by the window manager
-// can be routed to a handler of the form's own.
+// A dialog shown modally over the main window. Its controls sit on a client area of the size
+// they were laid out for, centred in a window that is never narrower than minimumTitledWidth.
+// Enter presses its default (or focused) button; Esc presses its cancel button and does nothing
+// without one. A close by the window manager can be routed to a handler of the form's own.
 #pragma once
 
 #include <QDialog>
@@ -17,8 +18,18 @@ class ModalForm : public QDialog {
 public:
     using CloseRequest = std::function<void()>;
 
-    // A dialog with a fixed client size; `sizeable` leaves it resizable by its border.
+    // Window managers such as openbox and KWin keep an icon and minimise, maximise and close
+    // buttons on every dialog and cut a title that does not fit between them: a dialog's title
+    // of seven full-width characters ("あなたの負け！") needs about 200 px there, depending on
+    // the manager's font. Every dialog is at least this wide, with room to spare for themes.
+    static constexpr int minimumTitledWidth = 240;
+
+    // A dialog whose client area is clientWidth x clientHeight; `sizeable` leaves it resizable
+    // by its border, never smaller than the client area.
     ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* parent = nullptr);
+
+    // The area the form's controls are placed on, at the positions they were laid out at.
+    QWidget* client() const { return m_client; }
 
     // Shows the form modally, centred on the screen, and returns its result once it closes.
     int showModal();
@@ -32,9 +43,14 @@ public:
 protected:
     // Called by showModal() before the form is placed; a form can fit itself to its contents.
     virtual void aboutToShow() {}
+    // Widens the client area, and the window with it when it no longer fits; for contents
+    // that grew with the fonts of this machine.
+    void setClientWidth(int width);
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* m_client;
+    bool m_sizeable;
     QPointer<QPushButton> m_cancelButton;
     CloseRequest m_onCloseRequest;
 };

@@ -31,7 +31,7 @@ protected:
         owner->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.get()));
         form = new toolkit::ModalForm(150, 90, false, owner.get());
-        ok = new QPushButton(QStringLiteral("OK"), form);
+        ok = new QPushButton(QStringLiteral("OK"), form->client());
         ok->setDefault(true);
         QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
     }
@@ -126,8 +126,11 @@ TEST_F(ModalFormTest, ShowsCentredOnTheScreenWithItsFixedSize) {
     form->showModal();
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((shown.center() - centre).manhattanLength(), 1);
-    EXPECT_EQ(form->size(), QSize(150, 90));
+    // Narrower than a window manager needs for the title: widened, the client area centred.
+    EXPECT_EQ(form->size(), QSize(toolkit::ModalForm::minimumTitledWidth, 90));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->client()->geometry(),
+              QRect((toolkit::ModalForm::minimumTitledWidth - 150) / 2, 0, 150, 90));
 }
 
 struct Answer {
