@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+class QKeyEvent;
+
 namespace toolkit {
 
 class HeldKeyFilter : public QObject {
@@ -18,6 +20,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool isRepeat(const QKeyEvent* key);
+
+    // The latest release: its key and its time.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
 };
 
 } // namespace toolkit

@@ -188,19 +188,25 @@ class XSession(Session):
     window_manager: start Openbox and wait until it manages the screen.
     accessibility: start at-spi-bus-launcher; programs start with Qt's AT-SPI bridge on, and
         this process's AT-SPI client (accessible()) talks to this session's buses.
+    locale: the session's LANG and LC_ALL for everything started in it (the window manager
+        draws its titles with the fonts that locale prefers); a locale the system has not
+        generated is generated into the session's folder (localedef, package locales).
     """
 
     def __init__(self, screen="1024x768x24", window_manager=False, accessibility=False,
-                 keep=False):
+                 locale=None, keep=False):
         super().__init__(keep)
         self.screen = screen
         self.window_manager = window_manager
         self.accessibility = accessibility
+        self.locale = locale
         self.display = None
         self._x = None
 
     def start(self):
         super().start()
+        if self.locale:
+            self._set_locale(self.locale)
         read_end, write_end = os.pipe()
         try:
             xvfb = self.start_service(
@@ -217,6 +223,24 @@ class XSession(Session):
                      STEP_SECONDS, openbox)
         if self.accessibility:
             self._start_accessibility_bus()
+
+    def _set_locale(self, name):
+        import subprocess
+
+        installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+        normalized = name.lower().replace("-", "")
+        if normalized not in {line.lower().replace("-", "") for line in installed.split()}:
+            language, _, charmap = name.partition(".")
+            folder = self.path("locale")
+            os.mkdir(folder)
+            made = subprocess.run(["localedef", "-i", language, "-f", charmap or "UTF-8",
+                                   os.path.join(folder, name)], capture_output=True, text=True)
+            # localedef warns (status 1) about some locales' definitions but still writes them.
+            if made.returncode > 1 or not os.path.isdir(os.path.join(folder, name)):
+                raise Failure(f"could not generate the locale {name}: "
+                              f"{(made.stderr or made.stdout).strip()[-400:]}")
+            self.env["LOCPATH"] = folder
+        self.env.update(LANG=name, LC_ALL=name)
 
     def _start_accessibility_bus(self):
         from gi.repository import Gio, GLib

@@ -229,6 +229,18 @@ class XDisplay:
             if delay and index + 1 < len(combinations):
                 time.sleep(delay)
 
+    def hold(self, name, seconds):
+        """Holds a key down for seconds: the X server repeats it meanwhile, as for a finger
+        that rests on it (after its repeat delay, about 25 times a second)."""
+        code = self._keycode(name)
+        xtest.fake_input(self.d, X.KeyPress, code)
+        self.d.sync()
+        try:
+            time.sleep(seconds)
+        finally:
+            xtest.fake_input(self.d, X.KeyRelease, code)
+            self.d.sync()
+
     def move(self, x, y):
         xtest.fake_input(self.d, X.MotionNotify, x=int(x), y=int(y))
         self.d.sync()
