@@ -1,6 +1,8 @@
-// Abandoning an unsolved game, by Start or by closing the window, and the question it asks.
+// Abandoning an unsolved game, by Start (its button or F2) or by closing the window, and the
+// question it asks.
 #include "tests/forms/MainWindowFixture.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 
@@ -38,6 +40,14 @@ void PrintTo(const Leaving& c, std::ostream* os) {
     *os << c.name;
 }
 
+// F2 goes to the active window. A window manager makes the board active again once the result
+// dialog has closed; the offscreen platform leaves no window active, so the test does it.
+void pressF2OnTheBoard(forms::TfrmMain& w) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
+    keyClick(&w, Qt::Key_F2);
+}
+
 class NoKeepsTheGame : public GiveUpTest, public ::testing::WithParamInterface<Leaving> {};
 
 TEST_P(NoKeepsTheGame, BoardHistoryTitleAndSecretStayAsTheyWere) {
@@ -60,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, NoKeepsTheGame,
                                                        QTest::mouseClick(buttonOf(w, "cmdStart"),
                                                                          Qt::LeftButton);
                                                    }},
+                                           Leaving{"F2", pressF2OnTheBoard},
                                            Leaving{"CloseBox",
                                                    [](forms::TfrmMain& w) {
                                                        EXPECT_FALSE(w.close());

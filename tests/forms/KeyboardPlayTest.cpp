@@ -1,5 +1,6 @@
 // Keyboard play: digit keys put tiles into the slots and Backspace takes the last one back,
-// wherever the keyboard focus is among the window's controls.
+// wherever the keyboard focus is among the window's controls; the keypad's digits count as
+// digits, a digit held with Ctrl or Alt does not.
 #include "tests/forms/MainWindowFixture.h"
 
 #include <QApplication>
@@ -10,6 +11,16 @@
 
 namespace guitest {
 namespace {
+
+// The slots' captions left to right, '.' for an empty one.
+QString typedGuess(const forms::TfrmMain& w) {
+    QString shown;
+    for (int number = 1; number <= 4; ++number) {
+        const QString caption = slotOf(w, number)->caption();
+        shown += caption.isEmpty() ? QStringLiteral(".") : caption;
+    }
+    return shown;
+}
 
 struct KeyboardCase {
     const char* focus;      // the control holding the focus when the keys come
@@ -38,11 +49,7 @@ TEST_P(KeyboardPlayTest, DigitsAndBackspaceComposeTheGuess) {
     for (const Qt::Key key : c.keys)
         keyClick(frmMain.get(), key);
 
-    QString shown;
-    for (int number = 1; number <= 4; ++number) {
-        const QString caption = slot(number)->caption();
-        shown += caption.isEmpty() ? QStringLiteral(".") : caption;
-    }
+    const QString shown = typedGuess(*frmMain);
     EXPECT_EQ(shown, QString::fromLatin1(c.after));
     // The tiles follow: those in the slots are used up, the others free.
     for (int digit = 0; digit < 10; ++digit)
@@ -63,6 +70,50 @@ INSTANTIATE_TEST_SUITE_P(
         KeyboardCase{"lstHB", "12", {Qt::Key_1, Qt::Key_3, Qt::Key_4, Qt::Key_5}, "1234"}),
     [](const ::testing::TestParamInfo<KeyboardCase>& info) {
         return std::string(info.param.focus) + (info.index == 4 ? "UsedAndFull" : "");
+    });
+
+struct ModifiedDigit {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* after; // the slots afterwards, '.' for an empty one
+};
+
+void PrintTo(const ModifiedDigit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModifiedDigitTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<ModifiedDigit> {};
+
+TEST_P(ModifiedDigitTest, KeypadDigitsPlaceTheirTileCtrlAndAltDigitsNothing) {
+    const ModifiedDigit& c = GetParam();
+    startGame({1, 2, 3, 4});
+    // A guess under way, so a digit that counts goes to the second slot.
+    keyClick(frmMain.get(), Qt::Key_2);
+    ASSERT_EQ(typedGuess(*frmMain).toStdString(), "2...");
+
+    keyClick(frmMain.get(), c.key, c.modifiers);
+
+    const QString shown = typedGuess(*frmMain);
+    EXPECT_EQ(shown.toStdString(), c.after);
+    for (int digit = 0; digit < 10; ++digit)
+        EXPECT_EQ(lookOf(tile(digit)).draggable, !shown.contains(QString::number(digit))) << digit;
+    EXPECT_TRUE(modals.seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModifiedDigitTest,
+    ::testing::Values(
+        ModifiedDigit{"Plain5", Qt::Key_5, Qt::NoModifier, "25.."},
+        ModifiedDigit{"Keypad5", Qt::Key_5, Qt::KeypadModifier, "25.."},
+        ModifiedDigit{"Keypad0", Qt::Key_0, Qt::KeypadModifier, "20.."},
+        ModifiedDigit{"Ctrl5", Qt::Key_5, Qt::ControlModifier, "2..."},
+        ModifiedDigit{"Alt5", Qt::Key_5, Qt::AltModifier, "2..."},
+        ModifiedDigit{"CtrlKeypad5", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, "2..."},
+        ModifiedDigit{"AltKeypad5", Qt::Key_5, Qt::AltModifier | Qt::KeypadModifier, "2..."}),
+    [](const ::testing::TestParamInfo<ModifiedDigit>& info) {
+        return std::string(info.param.name);
     });
 
 } // namespace
