@@ -37,8 +37,7 @@ bool HeldKeyFilter::isRepeat(const QKeyEvent* key) {
         m_releasedAt = key->timestamp();
         return false;
     }
-    return key->timestamp() != 0 && key->key() == m_releasedKey &&
-           key->timestamp() == m_releasedAt;
+    return key->timestamp() != 0 && key->key() == m_releasedKey && key->timestamp() == m_releasedAt;
 }
 
 bool HeldKeyFilter::eventFilter(QObject* watched, QEvent* event) {
