@@ -22,6 +22,17 @@ void release(QWidget* anyWidgetOfWindow, Qt::Key key) {
     QTest::keyRelease(anyWidgetOfWindow->window()->windowHandle(), key);
 }
 
+// The result dialog, reached by the repeats of an Enter still held: whether they left it open is
+// recorded, then its OK is clicked.
+ModalAnswerer::Expectation resultThroughRepeatsOfEnter() {
+    return ModalAnswerer::result(
+        u8("repeats of Enter, then OK"), [](QWidget* modal, SeenModal& seen) {
+            keyRepeats(modal, Qt::Key_Return, repeats);
+            seen.stillOpenAfterTry = modal->isVisible();
+            QTest::mouseClick(named<QPushButton>(modal, "cmdOk"), Qt::LeftButton);
+        });
+}
+
 // A key held in the main window while no dialog is open.
 struct HeldInWindow {
     const char* name;
@@ -91,12 +102,7 @@ TEST_F(MainWindowTest, HeldEnterScoresOnceAndLeavesTheResultOpen) {
     cmdOk()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), cmdOk());
 
-    modals.expect(
-        ModalAnswerer::result(u8("repeats of Enter, then OK"), [](QWidget* modal, SeenModal& seen) {
-            keyRepeats(modal, Qt::Key_Return, repeats);
-            seen.stillOpenAfterTry = modal->isVisible();
-            QTest::mouseClick(named<QPushButton>(modal, "cmdOk"), Qt::LeftButton);
-        }));
+    modals.expect(resultThroughRepeatsOfEnter());
     press(frmMain.get(), Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
     // The key is still down when the dialog has gone: its repeats reach the main window.
@@ -122,12 +128,7 @@ TEST_F(MainWindowTest, HeldEnterAnswersTheQuestionOnceAndTheRevealStays) {
                    [](QWidget* modal, SeenModal&) {
                        press(modal, Qt::Key_Return);
                    }});
-    modals.expect(
-        ModalAnswerer::result(u8("repeats of Enter, then OK"), [](QWidget* modal, SeenModal& seen) {
-            keyRepeats(modal, Qt::Key_Return, repeats);
-            seen.stillOpenAfterTry = modal->isVisible();
-            QTest::mouseClick(named<QPushButton>(modal, "cmdOk"), Qt::LeftButton);
-        }));
+    modals.expect(resultThroughRepeatsOfEnter());
     keyClick(frmMain.get(), Qt::Key_F2);
     ASSERT_TRUE(modals.allAnswered());
     keyRepeats(frmMain.get(), Qt::Key_Return, repeats);
