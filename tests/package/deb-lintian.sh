@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# deb_lintian: runs lintian, Debian's package checker, on the package that make-deb.sh made. Prints lintian's whole output (info tags included) and fails on any
-# error (E:) or warning (W:).
+# deb_lintian: runs lintian, Debian's package checker, on the package that make-deb.sh made.
+# Prints lintian's whole output (info tags included) and fails on any error (E:) or warning
+# (W:), and on any hardening tag whatever its level.
 #   tests/package/deb-lintian.sh DEB_DIR LINTIAN
 # Exit 0 when lintian reports neither; otherwise non-zero with the reason on stderr.
 #
@@ -35,5 +36,9 @@ echo "deb_lintian: $("$lintian" --version) on $(basename "$deb"), exit status $s
 cat "$work/lintian.out"
 tags=$(grep -cE '^[EW]: ' "$work/lintian.out" || true)
 [ "$tags" -eq 0 ] || fail "lintian reported $tags error or warning tags (above)"
+# The game is built hardened (cmake/Hardening.cmake): lintian's hardening tags are only
+# informational, but any of them here means a protection went missing.
+hardening=$(grep -cE '^[EWIP]: .* hardening-' "$work/lintian.out" || true)
+[ "$hardening" -eq 0 ] || fail "lintian reported $hardening hardening tags (above)"
 [ "$status" -eq 0 ] || fail "lintian exited with status $status"
-echo "deb_lintian: PASS (no E: or W: tags)"
+echo "deb_lintian: PASS (no E: or W: tags, no hardening tags)"
