@@ -8,3 +8,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 else()
     unset(ENV{KADRELO_PACKAGE_GAMEDIR})
 endif()
+
+# One time for every file in the package (cmake/Packaging.cmake), unless the builder named one.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND DEFINED CPACK_KADRELO_SOURCE_DATE_EPOCH)
+    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_KADRELO_SOURCE_DATE_EPOCH})
+endif()

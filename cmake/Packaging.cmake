@@ -48,4 +48,35 @@ endif()
 # the plugin is recommended, not required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
+# Reproducible: the same commit gives the same package, byte for byte, wherever and whenever it
+# is built. Every file in it carries one time: SOURCE_DATE_EPOCH when the builder sets it, else
+# the time of the last commit, else (a release tarball, no git) the changelog's latest entry.
+# cpack reads it from its environment (cmake/CPackProjectConfig.cmake sets it there).
+find_package(Git QUIET)
+set(kadrelo_epoch "")
+if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel
+                    OUTPUT_VARIABLE kadrelo_git_top OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE kadrelo_git_status ERROR_QUIET)
+    # Only our own repository counts, not one that a tarball happens to be unpacked in.
+    if(kadrelo_git_status EQUAL 0 AND kadrelo_git_top STREQUAL PROJECT_SOURCE_DIR)
+        execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+                        OUTPUT_VARIABLE kadrelo_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                        ERROR_QUIET)
+    endif()
+endif()
+if(NOT kadrelo_epoch MATCHES "^[0-9]+$")
+    file(STRINGS ${PROJECT_SOURCE_DIR}/data/doc/changelog kadrelo_signoff
+         REGEX "^ -- .*>  " LIMIT_COUNT 1 ENCODING UTF-8)
+    string(REGEX REPLACE "^ -- .*>  " "" kadrelo_changelog_date "${kadrelo_signoff}")
+    execute_process(COMMAND date -u -d "${kadrelo_changelog_date}" +%s
+                    OUTPUT_VARIABLE kadrelo_epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(kadrelo_epoch MATCHES "^[0-9]+$")
+    set(CPACK_KADRELO_SOURCE_DATE_EPOCH ${kadrelo_epoch})
+else()
+    message(WARNING "No time for the package's files (no git, no dated changelog entry): "
+                    "set SOURCE_DATE_EPOCH to make it reproducible")
+endif()
+
 include(CPack)

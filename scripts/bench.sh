@@ -77,7 +77,7 @@ if [ $# -eq 1 ]; then
 else
     echo "Building the game (Release) in $game_build_dir ..."
     run_build cmake -S . -B "$game_build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DKADRELO_BUILD_TESTS=OFF -DKADRELO_BUILD_BENCHMARKS=ON
+        -DBUILD_TESTING=OFF -DKADRELO_BUILD_BENCHMARKS=ON
     run_build cmake --build "$game_build_dir"
     game=$root/$game_build_dir/app/kadrelo
     [ -x "$game" ] || die "the build did not produce $game"

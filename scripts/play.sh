@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/ensure-packages.sh "${KADRELO_BUILD_PACKAGES[@]}"
 cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKADRELO_BUILD_TESTS=OFF -DKADRELO_BUILD_BENCHMARKS=OFF
+    -DBUILD_TESTING=OFF -DKADRELO_BUILD_BENCHMARKS=OFF
 cmake --build build-play --target kadrelo
 exec ./build-play/app/kadrelo "$@"

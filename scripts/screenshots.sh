@@ -21,7 +21,7 @@ if [ $# -ge 1 ]; then
 else
     bash "$repo/scripts/ensure-packages.sh" "${KADRELO_BUILD_PACKAGES[@]}" "${shot_packages[@]}"
     cmake -S "$repo" -B "$repo/build-shots" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DKADRELO_BUILD_TESTS=OFF -DKADRELO_BUILD_BENCHMARKS=OFF
+        -DBUILD_TESTING=OFF -DKADRELO_BUILD_BENCHMARKS=OFF
     cmake --build "$repo/build-shots" --target kadrelo
     binary=$repo/build-shots/app/kadrelo
 fi

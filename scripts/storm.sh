@@ -19,7 +19,7 @@ if [ $# -ge 1 ]; then
 else
     build=${STORM_BUILD_DIR:-$root/build-storm}
     echo "building kadrelo in $build"
-    cmake -S "$root" -B "$build" -G Ninja -DKADRELO_BUILD_TESTS=OFF \
+    cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF \
         -DKADRELO_BUILD_BENCHMARKS=OFF >/dev/null || exit 1
     cmake --build "$build" --target kadrelo || exit 1
     binary=$build/app/kadrelo
