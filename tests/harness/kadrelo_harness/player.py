@@ -129,8 +129,8 @@ class Player:
                      seconds or self.step, self.game)
         return dialog
 
-    def wait_no_dialog(self, seconds=None):
-        wait_for("every dialog to close", lambda: not self.dialogs(), seconds or self.step,
+    def wait_no_dialog(self, what="every dialog", seconds=None):
+        wait_for(f"{what} to close", lambda: not self.dialogs(), seconds or self.step,
                  self.game)
 
     def wait_result(self, verdict=None, seconds=None):
