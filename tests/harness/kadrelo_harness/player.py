@@ -92,13 +92,14 @@ class Player:
         self.note(f"title: {title}")
 
     def windows(self):
-        """(dialogs, menus): the program's visible windows besides the main window."""
+        """(dialogs, menus): the program's visible windows besides the main window; menus
+        are its pop-ups."""
         dialogs, menus = [], []
         for window in self.x.windows(pid=self.game.pid):
             if window == self.main:
                 continue
             try:
-                (menus if window.is_menu() else dialogs).append(window)
+                (menus if window.is_popup() else dialogs).append(window)
             except Exception:  # noqa: BLE001 - gone while it was looked at
                 continue
         return dialogs, menus
