@@ -308,26 +308,26 @@ class Player:
         """Presses a push button through its accessible action, as a screen reader would."""
         self.app.press(self.button(pattern, window))
 
+    def _read(self, what, prefix, pattern):
+        """{number: status} from the main window's names that begin with prefix, each of which
+        pattern must match in full."""
+        found = {}
+        for accessible in self.app.find_all(self.app.frame(), name=prefix + " .*"):
+            match = pattern.fullmatch(accessible.name)
+            if not match:
+                raise Failure(f"a {what} is named {accessible.name!r}")
+            if match.group(1) in found:
+                raise Failure(f"two {what}s for {match.group(1)}")
+            found[match.group(1)] = match.group(2)
+        return found
+
     def tiles(self):
         """{"0": status, ..., "9": status} from the tiles' names "タイル N（status）"."""
-        tiles = {}
-        for accessible in self.app.find_all(self.app.frame(), name=r"タイル .*"):
-            match = TILE.fullmatch(accessible.name)
-            if not match:
-                raise Failure(f"a tile is named {accessible.name!r}")
-            if match.group(1) in tiles:
-                raise Failure(f"two tiles for digit {match.group(1)}")
-            tiles[match.group(1)] = match.group(2)
-        return tiles
+        return self._read("tile", "タイル", TILE)
 
     def slots(self):
         """[content of slot 1, ..., slot 4] from the slots' names "解答欄 N（content）"."""
-        slots = {}
-        for accessible in self.app.find_all(self.app.frame(), name=r"解答欄 .*"):
-            match = SLOT.fullmatch(accessible.name)
-            if not match:
-                raise Failure(f"a slot is named {accessible.name!r}")
-            slots[int(match.group(1))] = match.group(2)
+        slots = {int(number): content for number, content in self._read("slot", "解答欄", SLOT).items()}
         return [slots.get(number) for number in range(1, 1 + max(len(slots), 4))]
 
     def wait_slots(self, *contents):
