@@ -234,7 +234,8 @@ class Player:
 
     def answer_question(self, yes=True, text=None, by="key", seconds=None):
         """Answers the open question: by key, Return (はい, the default) or Escape (いいえ) to
-        its window; by "action", its button pressed through AT-SPI."""
+        its window, and waits until it has closed; by "action", its button pressed through
+        AT-SPI, and returns the question's accessible at once."""
         if by == "key":
             if text is not None:
                 self.wait_question(text, seconds)
@@ -327,7 +328,8 @@ class Player:
 
     def slots(self):
         """[content of slot 1, ..., slot 4] from the slots' names "解答欄 N（content）"."""
-        slots = {int(number): content for number, content in self._read("slot", "解答欄", SLOT).items()}
+        read = self._read("slot", "解答欄", SLOT)
+        slots = {int(number): content for number, content in read.items()}
         return [slots.get(number) for number in range(1, 1 + max(len(slots), 4))]
 
     def wait_slots(self, *contents):
