@@ -21,37 +21,19 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "harness"))
-from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
+from kadrelo_harness.player import ABOUT, LOSS, WIN  # noqa: E402
 
 LIMIT = 20
 
 
 class Shots:
     def __init__(self, session, binary, out):
-        self.session, self.x, self.binary, self.out = session, session.x, binary, out
-        self.game = self.main = None
+        self.x, self.binary, self.out = session.x, binary, out
+        self.player = Player(session, step=LIMIT, key_delay=0.08)
 
     def start_game(self, x, y, env=None):
-        self.game = self.session.start_program([self.binary, "-geometry", f"+{x}+{y}"],
-                                               name="kadrelo", env=env)
-        self.main = self.session.wait_window("Kadrelo", self.game, LIMIT)
-        wait_for("Openbox to frame the main window", self.main.framed, LIMIT, self.game)
-
-    def stop_game(self):
-        self.game.end()
-
-    def other_windows(self):
-        """The game's windows on screen other than the main window (menus left out)."""
-        return [w for w in self.x.windows(pid=self.game.pid)
-                if w != self.main and not w.is_menu()]
-
-    def wait_dialog(self, what):
-        dialog = wait_for(what, lambda: (self.other_windows() or [None])[0], LIMIT, self.game)
-        wait_for(f"Openbox to frame {what}", dialog.framed, LIMIT, self.game)
-        return dialog
-
-    def wait_no_dialog(self):
-        wait_for("the dialog to close", lambda: not self.other_windows(), LIMIT, self.game)
+        self.player.start(self.binary, "-geometry", f"+{x}+{y}", env=env)
 
     def shoot(self, name, *windows):
         box = windows[0].frame_rect()
@@ -61,102 +43,75 @@ class Shots:
         box = self.x.screenshot(os.path.join(self.out, f"{name}.png"), box)
         say(f"{name}.png ({box.width}x{box.height})")
 
-    def wait_names(self, app, *names):
-        """Waits until the main window publishes every accessible name given."""
-        wait_for(" and ".join(names), lambda: all(
-            app.find_all(app.frame(), name=name) for name in names), LIMIT, self.game)
-
-    def focus_main(self):
-        self.x.activate(self.main)
-
-    def keys(self, *keys):
-        self.x.key(*keys, delay=0.08)
-
-    def click(self, number, rect):
-        self.x.click(*rect.center(), number)
+    def rest_pointer(self):
+        """The pointer goes off the windows, so no control is shown hovered."""
         self.x.move(0, 0)
 
-    def guess(self, digits, board):
-        """Plays one guess on an emptied board (Esc presses クリア): OK, then acknowledges the
-        result with Return. The guess stays on the board until the next クリア."""
-        self.focus_main()
-        self.keys("Escape", *digits)
-        self.click(1, board.buttons["OK"])
-        dialog = self.wait_dialog(f"the result of {digits}")
-        title = dialog.title()
-        if title == "お見事！":
+    def result(self, digits):
+        """Plays one guess on an emptied board (Esc presses クリア), up to its result dialog.
+        The guess stays on the board until the next クリア."""
+        p = self.player
+        p.clear()
+        p.type(digits)
+        p.ok()
+        self.rest_pointer()
+        dialog = p.wait_result()
+        if dialog.title() == WIN:
             raise Failure(f"{digits} cracked the code by chance; run the script again")
-        say(f"guess {digits}: {title}")
-        self.keys("Return")
-        self.wait_no_dialog()
+        say(f"guess {digits}: {dialog.title()}")
+        return dialog
 
 
 def shoot_all(binary, out):
     with XSession(window_manager=True, accessibility=True) as session:
         s = Shots(session, binary, out)
+        p = s.player
         say(f"Xvfb on {session.display}")
         # The result dialog opens in the middle of the screen; with the main window here it
         # overlaps the main window's lower right corner.
         s.start_game(130, 150)
-        app = session.accessible(s.game)
-        board = app.board()
-        s.shoot("main-idle", s.main)
+        s.shoot("main-idle", p.main)
 
-        s.focus_main()
-        s.keys("alt+h")
-        wait_for("the Help menu to open",
-                 lambda: any(w.is_menu() for w in session.x.windows(pid=s.game.pid)), LIMIT)
-        s.keys("a")
-        about = s.wait_dialog("the About box")
-        if about.title() != "バージョン情報":
-            raise Failure(f"the About box is titled {about.title()!r}, not バージョン情報")
+        about = p.about()
+        if about.title() != ABOUT:
+            raise Failure(f"the About box is titled {about.title()!r}, not {ABOUT}")
         s.shoot("about", about)
-        s.keys("Return")
-        s.wait_no_dialog()
+        p.acknowledge(ABOUT)
 
-        s.focus_main()
-        s.keys("F2")
-        wait_for("a game to start", lambda: s.main.title() == "Kadrelo - 1st Try", LIMIT)
-        s.guess("1234", board)
-        s.guess("5678", board)
-        s.focus_main()
-        s.keys("Escape", "9", "0")
-        s.click(3, board.tiles[3])
-        s.click(3, board.tiles[4])
-        s.click(3, board.tiles[4])
-        s.wait_names(app, "解答欄 1（9）", "解答欄 2（0）", "タイル 3（.*マーク 赤紫）",
+        p.new_game()
+        for digits in ("1234", "5678"):
+            p.acknowledge(s.result(digits).title())
+        p.clear()
+        p.type("90")
+        for digit in (3, 4, 4):  # tile 3 marked once (fuchsia), tile 4 twice (black)
+            p.mark(digit)
+            s.rest_pointer()
+        p.wait_names("解答欄 1（9）", "解答欄 2（0）", "タイル 3（.*マーク 赤紫）",
                      "タイル 4（.*マーク 黒）")
-        s.shoot("main-playing", s.main)
+        s.shoot("main-playing", p.main)
 
-        s.focus_main()
-        s.keys("1", "2")
-        s.click(1, board.buttons["OK"])
-        result = s.wait_dialog("the result dialog")
-        if result.title() == "お見事！":
+        p.type("12")
+        p.ok()
+        s.rest_pointer()
+        result = p.wait_result()
+        if result.title() == WIN:
             raise Failure("cracked the code by chance; run again")
-        s.shoot("result", s.main, result)
-        s.keys("Return")
-        s.wait_no_dialog()
+        s.shoot("result", p.main, result)
+        p.acknowledge(result.title())
 
-        s.focus_main()
-        s.keys("F2")
-        question = s.wait_dialog("the question")
-        s.shoot("question", question)
-        s.keys("Return")  # はい is the default
-        reveal = wait_for("the reveal dialog", lambda: [
-            w for w in s.other_windows() if w.title() == "あなたの負け！"], LIMIT, s.game)[0]
-        wait_for("Openbox to frame the reveal", reveal.framed, LIMIT, s.game)
-        s.shoot("reveal", reveal)
-        s.keys("Return")
-        s.wait_no_dialog()
-        s.stop_game()
+        p.keys("F2")
+        s.shoot("question", p.wait_question())
+        p.answer_question(yes=True)  # はい is the default
+        s.shoot("reveal", p.wait_dialog(LOSS))
+        p.acknowledge(LOSS)
+        p.wait_no_dialog("the reveal")
+        p.end()
 
         s.start_game(40, 40, env={"QT_SCALE_FACTOR": "2"})
-        s.focus_main()
-        s.keys("F2", "4", "7")
-        s.wait_names(session.accessible(s.game), "解答欄 1（4）", "解答欄 2（7）")
-        s.shoot("main-hidpi", s.main)
-        s.stop_game()
+        p.keys("F2", "4", "7")
+        p.wait_names("解答欄 1（4）", "解答欄 2（7）")
+        s.shoot("main-hidpi", p.main)
+        p.end()
     say(f"done: {out}")
 
 

@@ -15,91 +15,63 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
+from kadrelo_harness.player import ABOUT, FIRST_TRY, IDLE, LOSS, WIN  # noqa: E402
 from kadrelo_harness.titlebar import TitlePictures, shows_title  # noqa: E402
 
 LIMIT = 20
 # The secret is 1234 (draws 1, 2, 3, 4); each guess and the verdict it earns.
 GUESSES = (("5678", "残念！"), ("1305", "まだまだ！"), ("2310", "もう少し！"), ("1243", "惜しい！"))
-LOSS = "あなたの負け！"
-WIN = "お見事！"
-ABOUT = "バージョン情報"
 
 
-def check_dialog(session, game, title, pictures, problems):
+def check_dialog(player, title, pictures, problems):
     """Waits for the game's dialog titled title and checks its bar shows the title whole."""
-    dialog = session.wait_window(title, game, LIMIT)
-    session.x.activate(dialog)
+    x, dialog = player.x, player.wait_dialog(title)
+    player.focus(dialog)
     frame = dialog.frame_rect()
-    if shows_title(session.x, dialog, pictures.of(title)):
+    if shows_title(x, dialog, pictures.of(title)):
         say(f"  {title} whole in a {frame.width}-px frame")
     else:
         shot = os.path.abspath(f"title-{len(problems)}.png")
-        session.x.screenshot(shot, frame)
+        x.screenshot(shot, frame)
         problems.append(f"{title!r} is not whole in its {frame.width}-px frame ({shot})")
         say(f"  {title} CUT in a {frame.width}-px frame: {shot}")
-    return dialog
-
-
-def gone(session, game, title):
-    wait_for(f"the dialog {title!r} to close",
-             lambda: not [w for w in session.x.windows(pid=game.pid) if w.title() == title],
-             LIMIT, game)
 
 
 def one_session(binary, locale, problems):
     say(f"-- {locale}")
     with XSession(window_manager=True, accessibility=True, locale=locale) as session:
-        x = session.x
-        pictures = TitlePictures(x)
+        pictures = TitlePictures(session.x)
         for title in [verdict for _, verdict in GUESSES] + [LOSS, WIN, ABOUT]:
             pictures.of(title)
-        game = session.start_program([binary], env={"KADRELO_SCRIPTED_DRAWS": "1,2,3,4"})
-        main = session.wait_window("Kadrelo", game, LIMIT)
-        x.activate(main)
-        x.key("F2")
-        main = session.wait_window("Kadrelo - 1st Try", game, LIMIT)
-        board = session.accessible(game).board()
-        ok = board.buttons["OK"].center()
+        player = Player(session, step=LIMIT)
+        player.start(binary, draws="1,2,3,4")
+        player.new_game()
 
         for guess, verdict in GUESSES:
-            x.key("Escape", *guess)
-            x.click(*ok)
-            check_dialog(session, game, verdict, pictures, problems)
-            x.key("Return")
-            gone(session, game, verdict)
+            player.clear()
+            player.type(guess)
+            player.ok()
+            check_dialog(player, verdict, pictures, problems)
+            player.acknowledge(verdict)
 
         # Giving the game up: the question, answered Yes, then the loss.
-        x.key("F2")
-        question = session.wait_window("Kadrelo", game, LIMIT, wm_class=None)
-        x.activate(question)
-        x.key("Return")
-        check_dialog(session, game, LOSS, pictures, problems)
-        x.key("Return")
-        gone(session, game, LOSS)
+        player.give_up(yes=True)
+        check_dialog(player, LOSS, pictures, problems)
+        player.acknowledge(LOSS)
 
         # The new game's secret is 1234 again: the win, then No to playing again.
-        session.wait_window("Kadrelo - 1st Try", game, LIMIT)
-        x.key(*"1234")
-        x.click(*ok)
-        check_dialog(session, game, WIN, pictures, problems)
-        x.key("Return")
-        gone(session, game, WIN)
-        again = wait_for("the play-again question", lambda: [
-            w for w in x.windows(pid=game.pid) if w.title() == "Kadrelo" and w != main],
-            LIMIT, game)[0]
-        x.activate(again)
-        x.key("Escape")
-        session.wait_window("Kadrelo", game, LIMIT)
+        player.wait_title(FIRST_TRY)
+        player.type("1234")
+        player.ok()
+        check_dialog(player, WIN, pictures, problems)
+        player.acknowledge(WIN)
+        player.play_again(yes=False)
+        player.wait_title(IDLE)
 
-        x.activate(main)
-        x.key("alt+h")
-        wait_for("the Help menu", lambda: any(w.is_menu() for w in x.windows(pid=game.pid)),
-                 LIMIT, game)
-        x.key("a")
-        check_dialog(session, game, ABOUT, pictures, problems)
-        x.key("Return")
-        gone(session, game, ABOUT)
+        player.about()
+        check_dialog(player, ABOUT, pictures, problems)
+        player.acknowledge(ABOUT)
 
 
 def body(binary, locale):

@@ -12,57 +12,51 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, run, say, wait_for  # noqa: E402
 
 LIMIT = 20
 HOLD = 1.5  # seconds: the repeat delay, then about 25 repeats a second
 
 
-def dialogs(session, game, main):
-    return [w for w in session.x.windows(pid=game.pid) if w != main and not w.is_menu()]
-
-
 def body(binary):
     with XSession(window_manager=True, accessibility=True) as session:
         x = session.x
-        game = session.start_program([binary], env={"KADRELO_SCRIPTED_DRAWS": "1,2,3,4"})
-        main = session.wait_window("Kadrelo", game, LIMIT)
-        x.activate(main)
-        x.key("F2", "5", "6", "7", "8")
-        session.wait_window("Kadrelo - 1st Try", game, LIMIT)
-        app = session.accessible(game)
-        ok = app.find_one(app.frame(), "push button", "OK")
-        wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, game)
+        player = Player(session, step=LIMIT)
+        player.start(binary, draws="1,2,3,4")
+        player.new_game()
+        player.type("5678")
+        app, ok = player.app, player.button("OK")
+        wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, player.game)
         # The focus starts on the history list; Tab brings it to OK.
-        x.key("Tab")
-        wait_for("OK to take the focus", lambda: "focused" in app.states(ok), LIMIT, game)
+        player.keys("Tab")
+        wait_for("OK to take the focus", lambda: "focused" in app.states(ok), LIMIT,
+                 player.game)
 
         say(f"Return held {HOLD}s on OK")
         x.hold("Return", HOLD)
-        result = session.wait_window("残念！", game, LIMIT)
+        result = player.wait_dialog("残念！")
         time.sleep(0.5)  # any late repeat would have acted by now
-        shown = dialogs(session, game, main)
+        shown = player.dialogs()
         if shown != [result]:
             raise Failure(f"after the hold on OK the windows are {shown}, not the result alone")
-        if main.title() != "Kadrelo - 1st Try":
-            raise Failure(f"the hold on OK went on to {main.title()!r}")
-        say(f"  the result {result.title()!r} is open, the game still on {main.title()!r}")
+        if player.title() != "Kadrelo - 1st Try":
+            raise Failure(f"the hold on OK went on to {player.title()!r}")
+        say(f"  the result {result.title()!r} is open, the game still on {player.title()!r}")
 
         say(f"Return held {HOLD}s on the result")
-        x.activate(result)
+        player.focus(result)
         x.hold("Return", HOLD)
-        wait_for("the result to close", lambda: not dialogs(session, game, main), LIMIT, game)
+        player.wait_no_dialog("the result")
         time.sleep(0.5)
-        shown = dialogs(session, game, main)
+        shown = player.dialogs()
         if shown:
             raise Failure(f"the hold on the result opened {shown}")
-        if main.title() != "Kadrelo - 2nd Try":
-            raise Failure(f"the game is on {main.title()!r}, not on its 2nd Try")
-        history = app.find_one(app.frame(), "list", "履歴")
-        lines = [item.name for item in app.find_all(history, role="list item")]
+        if player.title() != "Kadrelo - 2nd Try":
+            raise Failure(f"the game is on {player.title()!r}, not on its 2nd Try")
+        lines = player.history()
         if lines != ["  5678  -->  0H0B"]:
             raise Failure(f"the history holds {lines}")
-        say(f"  {main.title()!r}, history {lines}")
+        say(f"  {player.title()!r}, history {lines}")
     print("PASS: each held Return acted once: one guess scored, one result acknowledged")
 
 

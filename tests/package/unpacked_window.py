@@ -13,16 +13,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, XSession, run  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, run  # noqa: E402
 
 WAIT = int(os.environ.get("KADRELO_CHECK_WAIT", "30"))
 
 
 def check(binary, wm_class):
     with XSession() as session:
-        game = session.start_program([binary], name="kadrelo")
-        window = session.wait_window("Kadrelo", game, WAIT)
-        if not game.alive():
+        player = Player(session, step=WAIT)
+        window = player.start(binary)
+        if not player.game.alive():
             raise Failure("the game exited right after showing its window")
         print(f"check-deb: {window}")
         if wm_class:
@@ -30,7 +30,7 @@ def check(binary, wm_class):
             if wm_class not in classes:
                 raise Failure(f"StartupWMClass={wm_class} but the window has WM_CLASS {classes}")
             print(f"check-deb: WM_CLASS {classes}")
-        game.end()
+        player.end()
     print("check-deb: the game ran and was ended")
 
 

@@ -11,24 +11,19 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
 
 LIMIT = 20  # seconds for each wait
 
 
 def smoke(binary):
     with XSession() as session:
-        game = session.start_program([binary])
-        main = session.wait_window("Kadrelo", game, LIMIT)
+        player = Player(session, step=LIMIT)
+        main = player.start(binary)
         say(f"{main} on {session.display}")
-        x = session.x
-        # There is no window manager: the window is given the keyboard directly.
-        x.focus(main)
-        x.key("alt+g")
-        wait_for("the Game menu to open", lambda: any(
-            w.is_menu() for w in x.windows(pid=game.pid)), LIMIT, game)
-        x.key("x")
-        status = game.wait(LIMIT)
+        # Game > Exit: Alt+G, then X; there is no window manager, the player focuses the window.
+        player.quit()
+        status = player.game.wait(LIMIT)
         if status is None:
             raise Failure(f"the program was still running {LIMIT}s after Game > Exit")
         if status != 0:

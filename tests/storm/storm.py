@@ -37,9 +37,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
-
-PLAY_AGAIN = "もう一度遊びますか？"
+from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
+from kadrelo_harness.player import ASK_AGAIN, FIRST_TRY, IDLE, LOSS, QUESTION, WIN  # noqa: E402
 
 
 def number_from_env(name, default):
@@ -50,17 +49,16 @@ def number_from_env(name, default):
 
 
 class Storm:
-    def __init__(self, session, game, main, board, seed, seconds, step, stuck_seconds):
-        self.session, self.x, self.game, self.main = session, session.x, game, main
-        self.app = session.accessible(game)
-        self.board = board
+    def __init__(self, player, seed, seconds, step, stuck_seconds):
+        self.player, self.x, self.game, self.main = player, player.x, player.game, player.main
+        self.board = player.board()
         self.rng = random.Random(seed)
         self.seed, self.seconds, self.step, self.stuck_seconds = seed, seconds, step, stuck_seconds
         self.counts = collections.Counter()
         self.answered = collections.Counter()  # dialogs answered during the storm, by title
         self.recent = collections.deque(maxlen=50)
-        self.log = open(session.path("events.log"), "a", encoding="utf-8")
-        self.input_log = open(session.path("input.log"), "a", encoding="utf-8")
+        self.log = open(player.session.path("events.log"), "a", encoding="utf-8")
+        self.input_log = open(player.session.path("input.log"), "a", encoding="utf-8")
         self.started = time.monotonic()
         self.dialogs, self.menus = [], []
         self.stuck = None  # (window, title, since, returns) of the dialog Return went to
@@ -107,14 +105,7 @@ class Storm:
     # -- the program's windows --------------------------------------------------------------
 
     def scan(self):
-        self.dialogs, self.menus = [], []
-        for window in self.x.windows(pid=self.game.pid):
-            if window == self.main:
-                continue
-            try:
-                (self.menus if window.is_menu() else self.dialogs).append(window)
-            except Exception:  # noqa: BLE001 - gone while it was looked at
-                continue
+        self.dialogs, self.menus = self.player.windows()
 
     def title_of(self, window):
         try:
@@ -352,15 +343,6 @@ class Storm:
 
     # -- afterwards -----------------------------------------------------------------------------
 
-    def celebrating(self):
-        """The board blinks after a win: the main window takes no input until the
-        play-again question."""
-        return not self.app.sensitive(self.app.frame())
-
-    def play_again_question(self):
-        alerts = [a for a in self.app.windows("alert") if PLAY_AGAIN in self.app.labels(a)]
-        return alerts[0] if alerts else None
-
     def settle(self):
         """Answers whatever is open with Return, and waits out a celebration until its
         play-again question (answered Return: yes), until the main window takes input with
@@ -381,10 +363,9 @@ class Storm:
                 self.record("check", f"Return to {self.title_of(self.dialogs[0])!r}")
                 self.send(self.keys_to, self.dialogs[0], ("Return",))
                 calm_since = None
-            elif self.celebrating():
+            elif self.player.celebrating():
                 say("the board blinks: waiting for the play-again question")
-                wait_for("the play-again question", self.play_again_question, self.step,
-                         self.game, interval=0.2)
+                self.player.wait_question(ASK_AGAIN)
                 calm_since = None
                 continue
             elif calm_since is None:
@@ -398,42 +379,14 @@ class Storm:
         say(f"settled: title {title!r}, no dialog open")
         return title
 
-    def wait_title(self, title):
-        wait_for(f"the title {title!r}", lambda: self.main.title() == title, self.step,
-                 self.game)
-        say(f"title: {title}")
-
     def answer(self, title, key="Return"):
-        """Waits for one dialog named exactly title, answers it with key and waits until it
-        has gone (its window may come back at once for the next dialog, renamed)."""
-        def the_dialog():
-            self.scan()
-            if len(self.dialogs) == 1 and self.title_of(self.dialogs[0]) == title:
-                return self.dialogs[0]
-            return None
-
-        dialog = wait_for(f"one dialog named {title!r}", the_dialog, self.step, self.game)
-        say(f"dialog {title!r}: {key}")
+        """Answers the one dialog named exactly title with key, once it is open, and waits
+        until it has gone (its window may come back at once for the next dialog, renamed)."""
         self.record("check", f"{key} to {title!r}")
-        self.x.focus(dialog)
-        self.x.key(key)
-
-        def gone():
-            self.scan()
-            return (not self.game.alive() or dialog not in self.dialogs
-                    or self.title_of(dialog) != title)
-
-        wait_for(f"the dialog {title!r} to close after {key}", gone, self.step)
-        return dialog
-
-    def slots_read(self, *contents):
-        names = [f"解答欄 {index}（{content}）" for index, content in enumerate(contents, 1)]
-        return wait_for(f"the slots to read {' '.join(contents)}", lambda: all(
-            self.app.find_all(self.app.frame(), name=name) for name in names), self.step,
-            self.game)
+        return self.player.answer(title, key)
 
     def afterwards(self):
-        x = self.x
+        x, player = self.x, self.player
         # No button stays held; the pointer rests on the board.
         x.move(*self.background_point())
         x.button(1, False)
@@ -444,14 +397,13 @@ class Storm:
 
         # 2. F2 starts a fresh game; a running one is given up first (question, reveal).
         self.record("check", f"F2 (title {title!r})")
-        x.focus(self.main)
-        x.key("F2")
+        player.keys("F2")
         if title.startswith("Kadrelo - ") and title.endswith(" Try"):
-            self.answer("Kadrelo")
-            self.answer("あなたの負け！")
-        elif title != "Kadrelo":
+            self.answer(QUESTION)
+            self.answer(LOSS)
+        elif title != IDLE:
             raise Failure(f"unexpected title {title!r}")
-        self.wait_title("Kadrelo - 1st Try")
+        player.wait_title(FIRST_TRY)
         time.sleep(0.5)
         self.scan()
         if self.dialogs:
@@ -460,33 +412,27 @@ class Storm:
         # 3. A real drag: tile 4 onto the fourth slot (empty in a new game); then 1 2 3 fill
         #    the first three slots, so the guess is 1234 only if the drop landed on the fourth.
         self.record("check", "drag tile 4 -> slot 4")
-        x.focus(self.main)
-        x.drag(self.board.tiles[4].center(), self.board.slots[3].center(), steps=3, pause=0.1)
-        self.slots_read("空", "空", "空", "4")
+        player.focus()
+        player.drag(4, 4, steps=3, pause=0.1)
+        player.wait_slots("空", "空", "空", "4")
         self.record("check", "keys 1 2 3")
-        x.focus(self.main)
-        x.key("1", "2", "3", delay=0.08)
-        self.slots_read("1", "2", "3", "4")
+        player.keys("1", "2", "3", delay=0.08)
+        player.wait_slots("1", "2", "3", "4")
         self.record("check", "click OK")
-        x.click(*self.board.buttons["OK"].center())
-        self.answer("お見事！")
-        self.wait_title("Kadrelo - 1st Try")
+        player.ok()
+        self.answer(WIN)
+        player.wait_title(FIRST_TRY)
         # The board blinks, then: play again? Yes starts a new game.
-        wait_for("the play-again question", self.play_again_question, self.step, self.game,
-                 interval=0.2)
-        self.answer("Kadrelo")
-        self.wait_title("Kadrelo - 1st Try")
+        player.wait_question(ASK_AGAIN)
+        self.answer(QUESTION)
+        player.wait_title(FIRST_TRY)
 
         # 4. Game > Exit during that game: the question, the reveal, then the program ends.
         self.record("check", "alt+g")
-        x.focus(self.main)
-        x.key("alt+g")
-        wait_for("the Game menu to open on Alt+G", lambda: self.scan() or self.menus,
-                 self.step, self.game)
         self.record("check", "x")
-        x.key("x")
-        self.answer("Kadrelo")
-        self.answer("あなたの負け！")
+        player.quit()
+        self.answer(QUESTION)
+        self.answer(LOSS)
         status = self.game.wait(self.step)
         if status is None:
             raise Failure(f"the program was still running {self.step}s after Game > Exit")
@@ -508,16 +454,14 @@ def storm(binary):
         with open(os.path.join(stand_in, "xdg-open"), "w", encoding="utf-8") as script:
             script.write(f'#!/bin/sh\necho "$*" >>"{opened}"\n')
         os.chmod(os.path.join(stand_in, "xdg-open"), 0o755)
-        game = session.start_program([binary], name="kadrelo", env={
+        player = Player(session, step=step, verbose=True)
+        main = player.start(binary, draws="1,2,3,4", env={
             "PATH": stand_in + os.pathsep + os.environ.get("PATH", ""),
-            "BROWSER": os.path.join(stand_in, "xdg-open"),
-            "KADRELO_SCRIPTED_DRAWS": "1,2,3,4"})
-        main = session.wait_window("Kadrelo", game, step)
-        board = session.accessible(game, step).board()
-        say(f"main window {main} on {session.display}: {board}")
-        s = Storm(session, game, main, board, seed, seconds, step, stuck)
+            "BROWSER": os.path.join(stand_in, "xdg-open")})
+        say(f"main window {main} on {session.display}: {player.board()}")
+        s = Storm(player, seed, seconds, step, stuck)
         session.diagnostics.append(s.report)
-        session.x.focus(main)
+        player.focus()
         s.storm()
         s.afterwards()
         if os.path.exists(opened):

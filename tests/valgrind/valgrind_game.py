@@ -27,7 +27,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "harness"))
-from kadrelo_harness import Failure, XSession, require, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, require, run, say  # noqa: E402
+from kadrelo_harness.player import FIRST_TRY, LOSS, WIN  # noqa: E402
 
 STEP = int(os.environ.get("KADRELO_VG_STEP_SECONDS", "120"))
 
@@ -48,104 +49,59 @@ def check_suppressions(path):
         raise Failure("the suppressions name our own code (" + path + "):\n" + "\n".join(ours))
 
 
-class Player:
-    """Plays on the program's windows as seen by the X server."""
-
-    def __init__(self, session, game, main):
-        self.session, self.x, self.game, self.main = session, session.x, game, main
-
-    def dialogs(self):
-        """The program's visible windows other than the main window and menu pop-ups."""
-        return [w for w in self.x.windows(pid=self.game.pid)
-                if w != self.main and not w.is_menu()]
-
-    def wait_title(self, title):
-        wait_for(f"the title {title!r}", lambda: self.main.title() == title, STEP, self.game)
-        say(f"title: {title}")
-
-    def keys_to(self, window, *keys):
-        # There is no window manager: the window is given the keyboard before each key.
-        self.x.focus(window)
-        self.x.key(*keys, delay=0.12)
-
-    def answer(self, title):
-        """Answers the one open dialog, titled exactly title, with Enter; waits until it has
-        gone or another has taken its place (the question to end a game is followed at once
-        by the reveal)."""
-        def the_dialog():
-            dialogs = self.dialogs()
-            return dialogs[0] if len(dialogs) == 1 and dialogs[0].title() == title else None
-
-        dialog = wait_for(f"the dialog {title!r}", the_dialog, STEP, self.game)
-        say(f"dialog: {title}")
-        self.keys_to(dialog, "Return")
-        wait_for(f"the dialog {title!r} to close", lambda: not self.game.alive()
-                 or self.dialogs() != [dialog] or dialog.title() != title, STEP)
-
-
 def play(binary, suppressions):
     require("valgrind")
     check_suppressions(suppressions)
     keep = os.environ.get("KADRELO_VG_KEEP") == "1"
     with XSession(accessibility=True, keep=keep) as session:
         log = session.path("valgrind.log")
-        game = session.start_program(
-            ["valgrind", "--tool=memcheck", "--leak-check=full",
-             "--errors-for-leak-kinds=definite", "--error-exitcode=99",
-             f"--suppressions={suppressions}", "--gen-suppressions=all", "--num-callers=40",
-             f"--log-file={log}", binary],
-            name="kadrelo", env={"KADRELO_SCRIPTED_DRAWS": "1,2,3,4"})
         session.diagnostics.append(lambda: valgrind_tail(log))
+        # Under valgrind the keys go slowly, each after the window has been given the keyboard.
+        p = Player(session, step=STEP, key_delay=0.12, verbose=True)
+        main = p.start(binary, draws="1,2,3,4", wrapper=[
+            "valgrind", "--tool=memcheck", "--leak-check=full",
+            "--errors-for-leak-kinds=definite", "--error-exitcode=99",
+            f"--suppressions={suppressions}", "--gen-suppressions=all", "--num-callers=40",
+            f"--log-file={log}"])
         say(f"valgrind under {session.display}, suppressions {suppressions}")
-        main = session.wait_window("Kadrelo", game, STEP)
-        ok = session.accessible(game, STEP).board().buttons["OK"]
+        ok = p.board().buttons["OK"]
         say(f"{main}; OK at {ok}")
-        p = Player(session, game, main)
-        x = session.x
-
-        def click_ok():
-            x.click(*ok.center())
 
         # First game: a miss, then the code.
-        p.keys_to(main, "F2")
-        p.wait_title("Kadrelo - 1st Try")
-        p.keys_to(main, "5", "6", "7", "8")
-        click_ok()
-        p.answer("残念！")
+        p.new_game()
+        p.type("5678")
+        p.ok()
+        p.acknowledge("残念！")
         p.wait_title("Kadrelo - 2nd Try")
-        p.keys_to(main, *["BackSpace"] * 4, "1", "2", "3", "4")
-        click_ok()
-        p.answer("お見事！")
+        p.keys(*["BackSpace"] * 4, "1", "2", "3", "4")
+        p.ok()
+        p.acknowledge(WIN)
         p.wait_title("Kadrelo - 2nd Try")
         say("the board blinks")
         # The title keeps naming the winning try while the board blinks; then: play again? Yes.
-        p.answer("Kadrelo")
-        p.wait_title("Kadrelo - 1st Try")
+        p.play_again(yes=True)
+        p.wait_title(FIRST_TRY)
 
         # Second game: a miss (so the title moves on), tiles placed again, then F2 gives the
         # game up, reveals the code and starts a new game (the title is back at the first try).
-        p.keys_to(main, "9", "8", "7", "6")
-        click_ok()
-        p.answer("残念！")
+        p.type("9876")
+        p.ok()
+        p.acknowledge("残念！")
         p.wait_title("Kadrelo - 2nd Try")
-        p.keys_to(main, "BackSpace", "5")
-        p.keys_to(main, "F2")
-        p.answer("Kadrelo")
-        p.answer("あなたの負け！")
-        p.wait_title("Kadrelo - 1st Try")
+        p.keys("BackSpace", "5")
+        p.give_up(yes=True)
+        p.acknowledge(LOSS)
+        p.wait_title(FIRST_TRY)
 
         # Third game: Game > Exit asks first and reveals the code, then the program ends.
-        p.keys_to(main, "3")
-        p.keys_to(main, "alt+g")
-        wait_for("the Game menu to open", lambda: any(
-            w.is_menu() for w in x.windows(pid=game.pid)), STEP, game)
-        say("Game menu open")
-        x.key("x")
-        p.answer("Kadrelo")
-        p.answer("あなたの負け！")
+        p.type("3")
+        p.quit()
+        say("Game menu: Kadrelo の終了")
+        p.answer_question(yes=True)
+        p.acknowledge(LOSS)
 
         say("waiting for the program (and valgrind's leak check) to end")
-        status = game.wait(STEP)
+        status = p.game.wait(STEP)
         if status is None:
             raise Failure(f"the program was still running {STEP}s after the last dialog")
         say(f"exit status {status}")

@@ -19,11 +19,13 @@ xwindows   the X server's view: the program's windows, XTEST input, screenshots
 controls   the AT-SPI view: windows, states, the main window's controls and their rectangles
 processes  every started process ends with its whole session, on every way out
 runner     run() (exit status, signals, deadline), wait_for() (waits on conditions), say()
+player     Player: the moves of a person at the game (F2, digits, OK, dialogs, questions, menus)
 """
 
 from .errors import Failure, Interrupted, Skip
+from .player import Player
 from .runner import require, require_modules, run, say, wait_for
 from .sessions import WaylandSession, XSession
 
-__all__ = ["Failure", "Interrupted", "Skip", "WaylandSession", "XSession", "require",
+__all__ = ["Failure", "Interrupted", "Player", "Skip", "WaylandSession", "XSession", "require",
            "require_modules", "run", "say", "wait_for"]

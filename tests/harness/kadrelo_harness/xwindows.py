@@ -58,6 +58,12 @@ class Window:
     def is_menu(self):
         return any("MENU" in kind for kind in self.types())
 
+    def is_popup(self):
+        """A menu, or another window the window manager never sees (override-redirect): Qt
+        types only the first window it makes for a menu; the pop-up of a menu opened again
+        is a plain override-redirect window."""
+        return self.is_menu() or bool(self.xwindow.get_attributes().override_redirect)
+
     def has_icon(self):
         value = self._property("_NET_WM_ICON")
         return value is not None and len(value) > 2

@@ -1,0 +1,363 @@
+"""A player at the real program: the moves a person makes on Kadrelo's windows, each waiting
+on what the program shows (a title, a dialog, an accessible name), never on a fixed sleep.
+
+    player = Player(session, step=20)                 # an XSession
+    player.start(binary, draws="1,2,3,4")             # the main window, titled "Kadrelo"
+    player.new_game()                                 # F2 -> "Kadrelo - 1st Try"
+    player.type("5678")
+    player.ok()                                       # a click on the board's OK
+    result = player.wait_result()                     # the result dialog's X window
+    player.acknowledge(result.title())                # Return, and it has closed
+    player.give_up()                                  # F2, はい to the question
+    player.acknowledge(LOSS)
+
+What goes through the X server (keys, clicks, titles, dialogs found by title) works in any
+XSession, with or without a window manager: with one a window is given the keyboard as a click
+on its task bar entry would (_NET_ACTIVE_WINDOW), without one directly. What reads or presses
+the controls by name (the board's rectangles for clicks and drags, the result's label, the
+history, presses through accessible actions) needs the accessibility bus; it says so when the
+session has none.
+"""
+
+import re
+
+from .errors import Failure
+from .runner import say, wait_for
+
+IDLE = "Kadrelo"  # the main window's title with no game
+FIRST_TRY = "Kadrelo - 1st Try"
+QUESTION = "Kadrelo"  # the caption of both questions
+ASK_END = "このゲームを終了しますか？"
+ASK_AGAIN = "もう一度遊びますか？"
+WIN = "お見事！"
+LOSS = "あなたの負け！"
+ABOUT = "バージョン情報"
+YES, NO = r"はい.*", r"いいえ.*"  # the questions' buttons, with their mnemonics
+GAME_MENU, HELP_MENU = "ゲーム(G)", "ヘルプ(H)"  # the menu bar's menus, as AT-SPI names them
+
+TILE = re.compile(r"タイル ([0-9])（(.+)）")
+SLOT = re.compile(r"解答欄 ([1-9])（(.+)）")
+MENU_KEYS = {"alt+g": "Game", "alt+h": "Help"}
+QUESTIONS = {ASK_END: "the question to end the game", ASK_AGAIN: "the play-again question"}
+
+
+class Player:
+    """Plays one program at a time in an XSession.
+
+    step: seconds each awaited change may take. key_delay: seconds between typed keys.
+    verbose: says each title reached and each dialog answered.
+    """
+
+    def __init__(self, session, step=20, key_delay=0.03, verbose=False):
+        self.session, self.x = session, session.x
+        self.step = step
+        self.key_delay = key_delay
+        self.verbose = verbose
+        self.game = self.main = None
+        self._app = self._board = None
+
+    def note(self, text):
+        if self.verbose:
+            say(text)
+
+    # -- the program --------------------------------------------------------------------------
+
+    def start(self, binary, *args, draws=None, env=None, name="kadrelo", wrapper=(),
+              seconds=None):
+        """Starts binary (behind wrapper, valgrind say) and waits for its main window titled
+        "Kadrelo", framed when a window manager runs. draws: KADRELO_SCRIPTED_DRAWS."""
+        env = dict(env or {})
+        if draws is not None:
+            env["KADRELO_SCRIPTED_DRAWS"] = draws
+        self._app = self._board = None
+        self.game = self.session.start_program([*wrapper, binary, *args], name=name, env=env)
+        self.main = self.session.wait_window(IDLE, self.game, seconds or self.step)
+        if self.session.window_manager:
+            wait_for("the window manager to frame the main window", self.main.framed,
+                     seconds or self.step, self.game)
+        return self.main
+
+    def end(self):
+        """Ends the program and everything it started."""
+        self.game.end()
+
+    # -- the X server's view ------------------------------------------------------------------
+
+    def title(self):
+        return self.main.title()
+
+    def wait_title(self, title, seconds=None):
+        wait_for(f"the title {title!r}", lambda: self.main.title() == title,
+                 seconds or self.step, self.game)
+        self.note(f"title: {title}")
+
+    def windows(self):
+        """(dialogs, menus): the program's visible windows besides the main window; menus
+        are its pop-ups."""
+        dialogs, menus = [], []
+        for window in self.x.windows(pid=self.game.pid):
+            if window == self.main:
+                continue
+            try:
+                (menus if window.is_popup() else dialogs).append(window)
+            except Exception:  # noqa: BLE001 - gone while it was looked at
+                continue
+        return dialogs, menus
+
+    def dialogs(self):
+        return self.windows()[0]
+
+    def menus(self):
+        return self.windows()[1]
+
+    def wait_dialog(self, title=None, alone=False, seconds=None):
+        """The program's dialog titled title (any dialog when title is None), alone on screen
+        when alone is set; framed when a window manager runs."""
+        def found():
+            dialogs = self.dialogs()
+            if alone and len(dialogs) != 1:
+                return None
+            named = [w for w in dialogs if title is None or w.title() == title]
+            if title is not None and len(named) > 1:
+                raise Failure(f"{len(named)} dialogs titled {title!r}")
+            return named[0] if named else None
+
+        what = "a dialog" if title is None else f"a dialog titled {title!r}"
+        dialog = wait_for(f"{what}{' alone' if alone else ''}", found, seconds or self.step,
+                          self.game)
+        if self.session.window_manager:
+            wait_for(f"the window manager to frame {dialog}", dialog.framed,
+                     seconds or self.step, self.game)
+        return dialog
+
+    def wait_no_dialog(self, what="every dialog", seconds=None):
+        wait_for(f"{what} to close", lambda: not self.dialogs(), seconds or self.step,
+                 self.game)
+
+    def wait_result(self, verdict=None, seconds=None):
+        """The result dialog, alone: titled verdict, or with any title but the questions'
+        and the About box's."""
+        if verdict is not None:
+            return self.wait_dialog(verdict, alone=True, seconds=seconds)
+        dialog = self.wait_dialog(alone=True, seconds=seconds)
+        if dialog.title() in (QUESTION, ABOUT):
+            raise Failure(f"a dialog titled {dialog.title()!r} opened, not a result")
+        return dialog
+
+    # -- input ---------------------------------------------------------------------------------
+
+    def focus(self, window=None):
+        """Gives window (the main window by default) the keyboard."""
+        window = window or self.main
+        if self.session.window_manager:
+            self.x.activate(window)
+        else:
+            self.x.focus(window)
+
+    def send(self, *keys, delay=None):
+        """Types keys to whatever has the keyboard."""
+        self.x.key(*keys, delay=self.key_delay if delay is None else delay)
+
+    def keys(self, *keys, to=None, delay=None):
+        """Types keys to window to (the main window by default), given the keyboard first."""
+        self.focus(to)
+        self.send(*keys, delay=delay)
+
+    def type(self, digits):
+        self.keys(*digits)
+
+    def clear(self):
+        """Esc: クリア empties the slots."""
+        self.keys("Escape")
+
+    def new_game(self):
+        """F2 with no game running: the title of the first try."""
+        self.keys("F2")
+        self.wait_title(FIRST_TRY)
+
+    def open_menu(self, key, name=None):
+        """Opens a menu of the menu bar by its Alt shortcut and waits for its pop-up; with
+        name (GAME_MENU, HELP_MENU), also until AT-SPI shows that menu's pop-up."""
+        self.keys(key)
+        wait_for(f"the {MENU_KEYS.get(key, key)} menu to open", self.menus, self.step,
+                 self.game)
+        if name is not None:
+            app = self.app
+            items = [item for item in app.find_one(app.frame(), "menu bar")
+                     if item is not None and item.name.replace("&", "") == name]
+            if len(items) != 1:
+                raise Failure(f"no menu {name!r} in the menu bar")
+            popup = app.find_one(items[0], "popup menu")
+            wait_for(f"the menu {name} to open on {key}", lambda: "showing" in app.states(popup),
+                     self.step, self.game, interval=0.1)
+
+    def quit(self, menu=None):
+        """Game > Exit (Alt+G, X). During a game the question follows: answer_question."""
+        self.open_menu("alt+g", menu)
+        self.send("x")
+
+    def about(self):
+        """Help > About (Alt+H, A): the About box."""
+        self.open_menu("alt+h")
+        self.send("a")
+        return self.wait_dialog(ABOUT, alone=True)
+
+    def answer(self, title, key="Return", seconds=None):
+        """Answers the one open dialog, titled exactly title, with key; waits until it has
+        gone or been renamed (the question to end a game is followed at once by the reveal,
+        in another window or the same) or the program has ended."""
+        dialog = self.wait_dialog(title, alone=True, seconds=seconds)
+        self.note(f"dialog {title!r}: {key}")
+        self.keys(key, to=dialog)
+        wait_for(f"the dialog {title!r} to close after {key}",
+                 lambda: (not self.game.alive() or dialog not in self.dialogs()
+                          or dialog.title() != title), seconds or self.step)
+        return dialog
+
+    def acknowledge(self, verdict, key="Return"):
+        """Acknowledges the result dialog titled verdict."""
+        return self.answer(verdict, key)
+
+    def wait_question(self, text=None, seconds=None):
+        """The open question (a dialog titled "Kadrelo"); with text (ASK_END, ASK_AGAIN) the
+        accessible alert that reads it (needs the accessibility bus)."""
+        if text is None:
+            return self.wait_dialog(QUESTION, alone=True, seconds=seconds)
+        app = self.app
+
+        def alert():
+            alerts = [a for a in app.windows("alert") if text in app.labels(a)]
+            return alerts[0] if alerts else None
+
+        return wait_for(QUESTIONS.get(text, f"the question {text!r}"), alert,
+                        seconds or self.step, self.game, interval=0.2)
+
+    def answer_question(self, yes=True, text=None, by="key", seconds=None):
+        """Answers the open question: by key, Return (はい, the default) or Escape (いいえ) to
+        its window, and waits until it has closed; by "action", its button pressed through
+        AT-SPI, and returns the question's accessible at once."""
+        if by == "key":
+            if text is not None:
+                self.wait_question(text, seconds)
+            return self.answer(QUESTION, "Return" if yes else "Escape", seconds)
+        if by != "action":
+            raise ValueError(f"answer by {by!r}")
+        if text is None:
+            question = wait_for("a question", lambda: (self.app.windows("alert") or [None])[0],
+                                seconds or self.step, self.game)
+        else:
+            question = self.wait_question(text, seconds)
+        self.press(YES if yes else NO, question)
+        return question
+
+    def give_up(self, yes=True, by="key"):
+        """F2 during a game, and the answer to the question to end it; after はい the reveal
+        (LOSS) is open."""
+        self.keys("F2")
+        return self.answer_question(yes, by=by)
+
+    def play_again(self, yes=True, text=None, by="key", seconds=None):
+        """Answers the question that follows a won game's celebration."""
+        return self.answer_question(yes, text, by, seconds)
+
+    # -- the board, by its accessible names ----------------------------------------------------
+
+    def application(self, seconds=None):
+        """The program on the accessibility bus (controls.Application), found once."""
+        if self._app is None:
+            if not self.session.accessibility:
+                raise Failure("this move reads the controls by name: the session needs the "
+                              "accessibility bus")
+            self._app = self.session.accessible(self.game, seconds or self.step)
+        return self._app
+
+    @property
+    def app(self):
+        return self.application()
+
+    def board(self):
+        """Where the main window's controls are (controls.Board), read once a program."""
+        if self._board is None:
+            self._board = self.app.board()
+        return self._board
+
+    def ok(self, by="click"):
+        """Presses the board's OK: a click on it, or its accessible action (by="action")."""
+        if by == "click":
+            self.x.click(*self.board().buttons["OK"].center())
+        elif by == "action":
+            self.press("OK")
+        else:
+            raise ValueError(f"OK by {by!r}")
+
+    def drag(self, digit, slot, steps=4, pause=0.03):
+        """Drags the tile of digit onto slot (1 to 4) with the mouse."""
+        board = self.board()
+        self.x.drag(board.tiles[digit].center(), board.slots[slot - 1].center(), steps=steps,
+                    pause=pause)
+
+    def mark(self, digit):
+        """A right click on a tile: its mark steps once."""
+        self.x.click(*self.board().tiles[digit].center(), 3)
+
+    def button(self, pattern, window=None):
+        """The push button whose accessible name matches pattern in window (an accessible;
+        the main window by default)."""
+        return self.app.find_one(window or self.app.frame(), "push button", pattern)
+
+    def press(self, pattern, window=None):
+        """Presses a push button through its accessible action, as a screen reader would."""
+        self.app.press(self.button(pattern, window))
+
+    def _read(self, what, prefix, pattern):
+        """{number: status} from the main window's names that begin with prefix, each of which
+        pattern must match in full."""
+        found = {}
+        for accessible in self.app.find_all(self.app.frame(), name=prefix + " .*"):
+            match = pattern.fullmatch(accessible.name)
+            if not match:
+                raise Failure(f"a {what} is named {accessible.name!r}")
+            if match.group(1) in found:
+                raise Failure(f"two {what}s for {match.group(1)}")
+            found[match.group(1)] = match.group(2)
+        return found
+
+    def tiles(self):
+        """{"0": status, ..., "9": status} from the tiles' names "タイル N（status）"."""
+        return self._read("tile", "タイル", TILE)
+
+    def slots(self):
+        """[content of slot 1, ..., slot 4] from the slots' names "解答欄 N（content）"."""
+        read = self._read("slot", "解答欄", SLOT)
+        slots = {int(number): content for number, content in read.items()}
+        return [slots.get(number) for number in range(1, 1 + max(len(slots), 4))]
+
+    def wait_slots(self, *contents):
+        """Waits until the slots read contents ("空" for an empty one)."""
+        return wait_for(f"the slots to read {' '.join(contents)}",
+                        lambda: self.slots() == list(contents), self.step, self.game)
+
+    def wait_names(self, *patterns):
+        """Waits until the main window publishes a name matching each pattern."""
+        wait_for(" and ".join(patterns), lambda: all(
+            self.app.find_all(self.app.frame(), name=pattern) for pattern in patterns),
+            self.step, self.game)
+
+    def history(self):
+        """The history list's lines, oldest first."""
+        listbox = self.app.find_one(self.app.frame(), "list", "履歴")
+        return [item.name for item in self.app.find_all(listbox, role="list item")]
+
+    def labels(self, title):
+        """The labels of the program's window named title (a result, the reveal, a
+        question), over AT-SPI."""
+        windows = [w for role in ("dialog", "alert") for w in self.app.windows(role)
+                   if w.name == title]
+        if len(windows) != 1:
+            raise Failure(f"{len(windows)} accessible windows named {title!r}")
+        return self.app.labels(windows[0])
+
+    def celebrating(self):
+        """The board blinks after a win: the main window takes no input until the play-again
+        question."""
+        return not self.app.sensitive(self.app.frame())
