@@ -30,10 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # What the binary links against comes from dpkg-shlibdeps when it is there (it is part of
-# dpkg-dev); what it only loads or uses at run time is named here: the xcb platform plugin,
-# Qt's Japanese translations of its own dialogs, and the fonts the windows ask for.
+# dpkg-dev); what it only loads or uses at run time is named here: the xcb platform plugin and
+# the fonts the windows ask for (either IPA Gothic draws the Japanese: toolkit/Fonts.cpp).
 set(kadrelo_runtime_depends
-    "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic, fonts-comic-neue")
+    "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-ipaexfont-gothic, fonts-comic-neue")
 find_program(KADRELO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KADRELO_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

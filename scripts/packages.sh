@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 KADRELO_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev
     fonts-ipafont-gothic fonts-comic-neue
 )
 KADRELO_TEST_PACKAGES=(

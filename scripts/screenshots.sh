@@ -10,7 +10,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 readonly repo
 readonly shot_packages=(xvfb dbus-daemon openbox python3 python3-xlib at-spi2-core
-    python3-pyatspi python3-gi fonts-ipafont-gothic fonts-comic-neue qt6-translations-l10n)
+    python3-pyatspi python3-gi fonts-ipafont-gothic fonts-comic-neue)
 
 # shellcheck source=scripts/packages.sh
 source "$repo/scripts/packages.sh"

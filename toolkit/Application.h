@@ -1,5 +1,5 @@
-// What the application sets up before its first window: Qt's own Japanese texts for standard
-// buttons, free stand-ins for the fonts the windows name, and held keys that act once.
+// What the application sets up before its first window: free stand-ins for the fonts the
+// windows name, and held keys that act once.
 #pragma once
 
 class QApplication;

@@ -1,4 +1,5 @@
-// The Yes/No question the game asks, with the question icon and Yes as the default answer.
+// The Yes/No question the game asks, with the question icon, its answers はい(Y) and いいえ(N),
+// and Yes as the default answer.
 #pragma once
 
 #include <QString>

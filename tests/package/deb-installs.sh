@@ -38,12 +38,17 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 # The package names alone, one a line: "libc6 (>= 2.34), a | b" gives libc6, a, b.
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sed '/^$/d')
-# The libraries the binary links, and what it only loads at run time: the xcb platform plugin,
-# Qt's own Japanese texts and the two fonts its windows are drawn with.
+# The libraries the binary links, and what it only loads at run time: the xcb platform plugin
+# and the two fonts its windows are drawn with (IPA Gothic in either of its packages).
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins \
-    qt6-translations-l10n fonts-ipafont-gothic fonts-comic-neue; do
+    fonts-ipafont-gothic fonts-ipaexfont-gothic fonts-comic-neue; do
     grep -Fxq "$dep" <<<"$depends_names" || fail "Depends lacks $dep: $depends"
 done
+grep -Fq "fonts-ipafont-gothic | fonts-ipaexfont-gothic" <<<"$depends" ||
+    fail "the two IPA Gothic packages are not alternatives: $depends"
+# The question boxes' answers are the game's own: Qt's translations are not needed.
+grep -Fxq qt6-translations-l10n <<<"$depends_names" &&
+    fail "Depends names qt6-translations-l10n: $depends"
 # The Wayland platform plugin is only recommended: without it the game runs through XWayland.
 grep -Fxq qt6-wayland <<<"$depends_names" && fail "qt6-wayland is in Depends: $depends"
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends), expected qt6-wayland"
