@@ -75,6 +75,13 @@ echo "deb_installs: $(grep -c '[^/]$' "$work/files") files, all under /usr; the 
 doc=$work/root/usr/share/doc/kadrelo
 [ -f "$doc/copyright" ] || fail "no usr/share/doc/kadrelo/copyright"
 grep -q '^License: Expat$' "$doc/copyright" || fail "the copyright file names no Expat licence"
+# It carries the licence of the source tree's LICENSE word for word (as the Debian format writes
+# it: indented, "." for blank lines), which starts after LICENSE's title and copyright lines.
+licence=$(dirname "$check_deb")/../LICENSE
+sed -n '5,$p' "$licence" | sed 's/^$/./; s/^/ /' >"$work/licence"
+awk '/^License: Expat$/ { text = 1; next } text && /^ / { print; next } { text = 0 }' \
+    "$doc/copyright" | cmp -s "$work/licence" - ||
+    fail "usr/share/doc/kadrelo/copyright does not carry LICENSE's text"
 [ -f "$doc/changelog.gz" ] || fail "no usr/share/doc/kadrelo/changelog.gz"
 top=$(gzip -dc "$doc/changelog.gz" | head -n 1)
 [[ "$top" == "kadrelo ($version) "* ]] || fail "the changelog starts with '$top', not version $version"

@@ -2,8 +2,8 @@
 # install_tree: installs a build tree into a fresh prefix with `cmake --install` and checks the
 # result: the game in bin/ and able to start from there, the launcher entry, the AppStream
 # metadata, the hicolor icons (every fixed size with the pixel size its folder names, and the
-# scalable SVG), the manual pages and the copyright and changelog, byte-identical to the sources
-# (the gzipped ones once unpacked). Then installs again under the prefix /usr, into a staging
+# scalable SVG) and the manual pages, byte-identical to the sources (the gzipped ones once
+# unpacked), and no Debian copyright or changelog, which only the Debian package carries. Then installs again under the prefix /usr, into a staging
 # folder (DESTDIR), where the game goes to games/ as Debian keeps games.
 #   tests/package/install-tree.sh CMAKE BUILD_DIR DATA_DIR
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
@@ -80,18 +80,12 @@ svg=share/icons/hicolor/scalable/apps/$app_id.svg
 same "$data/icons/kadrelo.svg" "$svg"
 grep -q '<svg' "$prefix/$svg" || fail "$svg holds no <svg> element"
 
-# Manual pages, licence and changelog. The copyright file must carry the licence of the source
-# tree's LICENSE word for word (as the Debian format writes it: indented, "." for blank lines).
+# Manual pages; the Debian copyright and changelog are the Debian package's alone.
 same_gzipped "$data/man/kadrelo.6" share/man/man6/kadrelo.6.gz
 same_gzipped "$data/man/ja/kadrelo.6" share/man/ja/man6/kadrelo.6.gz
-same_gzipped "$data/doc/changelog" share/doc/kadrelo/changelog.gz
-same "$data/doc/copyright" share/doc/kadrelo/copyright
-# The licence text starts after LICENSE's title and copyright lines.
-sed -n '5,$p' "$data/../LICENSE" | sed 's/^$/./; s/^/ /' >"$prefix.licence"
-awk '/^License: Expat$/ { text = 1; next } text && /^ / { print; next } { text = 0 }' \
-    "$prefix/share/doc/kadrelo/copyright" | cmp -s "$prefix.licence" - ||
-    { rm -f "$prefix.licence"; fail "share/doc/kadrelo/copyright does not carry LICENSE's text"; }
-rm -f "$prefix.licence"
+for debian in share/doc/kadrelo/copyright share/doc/kadrelo/changelog.gz; do
+    [ ! -e "$prefix/$debian" ] || fail "$debian installed outside the Debian package"
+done
 
 # Nothing that belongs to development or to the tests.
 stray=$(cd "$prefix" && find . -type f \( -path './include/*' -o -path './lib/*' -o -name '*.a' \
