@@ -10,7 +10,7 @@ KADRELO_TEST_PACKAGES=(
     xvfb libx11-dev openbox locales
     dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-xlib
     weston qt6-wayland
-    dpkg-dev binutils lintian man-db devscripts diffoscope-minimal
+    dpkg-dev binutils lintian man-db devscripts diffoscope-minimal reuse
     clang
     clang-format clang-tidy cppcheck valgrind
     desktop-file-utils appstream imagemagick
