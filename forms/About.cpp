@@ -1,6 +1,8 @@
 #include "forms/About.h"
 
 #include "forms/AppIcon.h"
+#include "forms/Text.h"
+#include "rules/GameTexts.h"
 #include "toolkit/Fonts.h"
 
 #include <QDesktopServices>
@@ -10,10 +12,12 @@
 
 namespace forms {
 
+namespace texts = kadrelo::texts;
+
 namespace {
 
-QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
+QLabel* placedLabel(QWidget* parent, const char* name, std::string_view text, QRect geometry) {
+    auto* label = new QLabel(toQString(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     return label;
@@ -24,27 +28,25 @@ QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRec
 TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/false, parent) {
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(toQString(texts::aboutTitle));
     setFont(toolkit::uiFont(12));
 
-    m_name = placedLabel(client(), "Label1", QStringLiteral("Kadrelo"), {24, 24, 63, 12});
-    m_version = placedLabel(client(), "Label4", QStringLiteral("Version 0.20"), {24, 40, 63, 12});
-    QLabel* image = placedLabel(client(), "Image1", QString(), {112, 16, 41, 41});
+    m_name = placedLabel(client(), "Label1", texts::gameName, {24, 24, 63, 12});
+    m_version = placedLabel(client(), "Label4", texts::versionLine("0.20"), {24, 40, 63, 12});
+    QLabel* image = placedLabel(client(), "Image1", {}, {112, 16, 41, 41});
     image->setPixmap(appIcon().pixmap(32, 32));
     image->setAlignment(Qt::AlignCenter);
-    image->setAccessibleName(QStringLiteral("Kadrelo"));
-    QLabel* copyright =
-        placedLabel(client(), "Label2", QStringLiteral("© 2026 Tallowfen"), {24, 72, 105, 17});
+    image->setAccessibleName(toQString(texts::gameName));
+    QLabel* copyright = placedLabel(client(), "Label2", texts::copyrightLine, {24, 72, 105, 17});
     copyright->setWordWrap(true);
-    m_maker =
-        placedLabel(client(), "Label3", QStringLiteral("デジタル工房Tallowfen"), {24, 88, 133, 12});
+    m_maker = placedLabel(client(), "Label3", texts::makerName, {24, 88, 133, 12});
 
-    m_link = new toolkit::LinkLabel(QString::fromLatin1(makerUrl), client());
+    m_link = new toolkit::LinkLabel(toQString(texts::makerUrl), client());
     m_link->setObjectName(QStringLiteral("lblURL"));
     m_link->setGeometry(24, 104, 129, 12);
     connect(m_link, &toolkit::LinkLabel::clicked, this, &TfAbout::lblURLClick);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), client());
+    m_ok = new QPushButton(toQString(texts::okCaption), client());
     m_ok->setObjectName(QStringLiteral("Button1"));
     m_ok->setGeometry(56, 136, 65, 25);
     m_ok->setDefault(true);
@@ -69,7 +71,7 @@ void TfAbout::aboutToShow() {
 
 void TfAbout::lblURLClick() {
     // The address is the box's own, not read back from the label.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(makerUrl)));
+    QDesktopServices::openUrl(QUrl(toQString(texts::makerUrl)));
 }
 
 } // namespace forms

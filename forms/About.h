@@ -13,8 +13,6 @@ class TfAbout : public toolkit::ModalForm {
     Q_OBJECT
 
 public:
-    static constexpr const char* makerUrl = "https://tallowfen.github.io/kadrelo/";
-
     explicit TfAbout(QWidget* parent = nullptr);
 
     // Opens the maker's page in the default browser; the box stays open.

@@ -1,23 +1,23 @@
 #include "forms/Ans.h"
 
+#include "forms/Text.h"
+#include "rules/GameTexts.h"
 #include "toolkit/Fonts.h"
 
 namespace forms {
 
 TfrmAns::TfrmAns(QWidget* parent)
     : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), m_label(new QLabel(client())),
-      m_ok(new QPushButton(QStringLiteral("OK"), client())) {
+      m_ok(new QPushButton(toQString(kadrelo::texts::okCaption), client())) {
     setObjectName(QStringLiteral("frmAns"));
     // No close box and no system menu; it stays above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Ans"));
     setFont(toolkit::uiFont(12));
 
     m_label->setObjectName(QStringLiteral("lblAns"));
     m_label->setGeometry(8, 24, 137, 12);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setText(QStringLiteral("lblAns"));
 
     m_ok->setObjectName(QStringLiteral("cmdOk"));
     m_ok->setGeometry(40, 48, 73, 25);
