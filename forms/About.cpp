@@ -29,7 +29,7 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(toQString(texts::aboutTitle));
-    setFont(toolkit::uiFont(12));
+    setFont(toolkit::uiFont());
 
     m_name = placedLabel(client(), "Label1", texts::gameName, {24, 24, 63, 12});
     m_version = placedLabel(client(), "Label4", texts::versionLine("0.20"), {24, 40, 63, 12});

@@ -13,7 +13,7 @@ TfrmAns::TfrmAns(QWidget* parent)
     // No close box and no system menu; it stays above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
-    setFont(toolkit::uiFont(12));
+    setFont(toolkit::uiFont());
 
     m_label->setObjectName(QStringLiteral("lblAns"));
     m_label->setGeometry(8, 24, 137, 12);

@@ -39,7 +39,7 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(toQString(kadrelo::texts::idleTitle));
     setWindowIcon(appIcon());
-    setFont(toolkit::uiFont(12));
+    setFont(toolkit::uiFont());
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, toQColor(kadrelo::boardBackground));
     client()->setPalette(pal);
@@ -65,12 +65,13 @@ void TfrmMain::createBoard() {
     m_history->setGeometry(262, 10, 122, 128);
     m_history->setAccessibleName(toQString(kadrelo::texts::historyName));
 
-    const QFont tileFont = toolkit::digitFont(24, QFont::Bold);
+    // The board's look sizes every caption.
+    const QFont digits = toolkit::digitFont(QFont::Bold);
     for (int index = 0; index < Board::slotCount; ++index) {
         auto* slot = new Panel(client());
         slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));
         slot->setGeometry(8 + 48 * index, 96, 41, 41);
-        slot->setFont(toolkit::digitFont(29, QFont::Bold));
+        slot->setFont(digits);
         slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
         m_slots[static_cast<std::size_t>(index)] = slot;
@@ -81,7 +82,7 @@ void TfrmMain::createBoard() {
         auto* tile = new Panel(client());
         tile->setObjectName(QStringLiteral("pnl%1").arg(digit));
         tile->setGeometry(13 + 35 * (position % 5), position < 5 ? 14 : 50, 35, 35);
-        tile->setFont(tileFont);
+        tile->setFont(digits);
         tile->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         tile->setOnMouseDown(
             [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });

@@ -38,9 +38,6 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    QFont f = font();
-    f.setPixelSize(pointsToPixels(m_fontSize));
-    setFont(f);
 }
 
 Panel::~Panel() {
@@ -73,9 +70,6 @@ void Panel::setFontSize(int points) {
     if (points == m_fontSize)
         return;
     m_fontSize = points;
-    QFont f = font();
-    f.setPixelSize(pointsToPixels(points));
-    setFont(f);
     update();
 }
 
@@ -92,7 +86,7 @@ Panel* Panel::dragged() {
 void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect box = rect();
-    painter.fillRect(box, m_color);
+    painter.fillRect(box, m_color.isValid() ? m_color : palette().color(QPalette::Button));
     // A one-pixel raised bevel: light on the top and left edges, dark on the bottom and right.
     painter.setPen(QColor(255, 255, 255));
     painter.drawLine(box.topLeft(), box.topRight());
@@ -101,8 +95,12 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
     if (!m_caption.isEmpty()) {
-        painter.setPen(m_fontColor);
-        painter.setFont(font());
+        // The widget's font gives the typeface; the panel its size.
+        QFont captionFont = font();
+        if (m_fontSize > 0)
+            captionFont.setPixelSize(pointsToPixels(m_fontSize));
+        painter.setPen(m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::ButtonText));
+        painter.setFont(captionFont);
         painter.drawText(box, Qt::AlignCenter, m_caption);
     }
 }
