@@ -50,7 +50,7 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(200);
+    m_timer->setInterval(kadrelo::Game::celebrationTickInterval);
     connect(m_timer, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
 
     setOnCloseQuery([this] { return FormCloseQuery(); });

@@ -9,6 +9,7 @@
 #include "rules/ResultCode.h"
 #include "rules/SecretCode.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ enum class Announcement {
 
 class Game {
 public:
-    // Blinks of the win celebration, 200 ms each, before the play-again question.
+    // The win celebration: this many blinks, one every celebrationTickInterval, before the
+    // play-again question. The window's timer calls tick() at that interval.
     static constexpr int celebrationTicks = 20;
+    static constexpr std::chrono::milliseconds celebrationTickInterval{200};
 
     // The game starts idle, as the main window is when it first appears.
     explicit Game(DrawSource& draws);
