@@ -33,7 +33,8 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/fa
     setFont(toolkit::uiFont());
 
     m_name = placedLabel(client(), "Label1", texts::gameName, {24, 24, 63, 12});
-    m_version = placedLabel(client(), "Label4", texts::versionLine(kadrelo::version), {24, 40, 63, 12});
+    m_version =
+        placedLabel(client(), "Label4", texts::versionLine(kadrelo::version), {24, 40, 63, 12});
     QLabel* image = placedLabel(client(), "Image1", {}, {112, 16, 41, 41});
     image->setPixmap(appIcon().pixmap(32, 32));
     image->setAlignment(Qt::AlignCenter);

@@ -24,10 +24,6 @@ TfrmAns::TfrmAns(QWidget* parent)
     m_ok->setDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &TfrmAns::cmdOkClick);
-
-    // However the window manager closes it, the guess is acknowledged as by OK, so the game
-    // never waits on a dialog that is gone.
-    setOnCloseRequest([this] { cmdOkClick(); });
 }
 
 void TfrmAns::setResult(const QString& verdict, const QString& label) {
@@ -38,6 +34,10 @@ void TfrmAns::setResult(const QString& verdict, const QString& label) {
 
 void TfrmAns::aboutToShow() {
     m_ok->setFocus();
+}
+
+void TfrmAns::reject() {
+    cmdOkClick();
 }
 
 void TfrmAns::cmdOkClick() {

@@ -10,6 +10,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -53,7 +54,6 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     m_timer->setInterval(kadrelo::Game::celebrationTickInterval);
     connect(m_timer, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
 
-    setOnCloseQuery([this] { return FormCloseQuery(); });
     client()->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
     // The game is idle when the window first appears.
     FormCreate();
@@ -209,6 +209,14 @@ void TfrmMain::cmdOkClick() {
 
 bool TfrmMain::FormCloseQuery() {
     return giveUpConfirmed();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    toolkit::MainForm::closeEvent(event);
 }
 
 void TfrmMain::mnuExitClick() {

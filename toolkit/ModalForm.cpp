@@ -58,14 +58,6 @@ int ModalForm::showModal() {
     return exec();
 }
 
-void ModalForm::reject() {
-    if (m_onCloseRequest) {
-        m_onCloseRequest();
-        return;
-    }
-    QDialog::reject();
-}
-
 void ModalForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         if (m_cancelButton != nullptr && m_cancelButton->isEnabled())

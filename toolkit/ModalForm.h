@@ -1,14 +1,13 @@
 // A dialog shown modally over the main window. Its controls sit on a client area of the size
 // they were laid out for, centred in a window that is never narrower than minimumTitledWidth.
 // Enter presses its default (or focused) button; Esc presses its cancel button and does nothing
-// without one. A close by the window manager can be routed to a handler of the form's own.
+// without one, never rejecting the form. A close by the window manager rejects it, as it does any
+// QDialog: a form that must answer it otherwise overrides reject().
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
-
-#include <functional>
 
 namespace toolkit {
 
@@ -16,8 +15,6 @@ class ModalForm : public QDialog {
     Q_OBJECT
 
 public:
-    using CloseRequest = std::function<void()>;
-
     // Window managers such as openbox and KWin keep an icon and minimise, maximise and close
     // buttons on every dialog and cut a title that does not fit between them: a dialog's title
     // of seven full-width characters ("あなたの負け！") needs about 200 px there, depending on
@@ -35,10 +32,6 @@ public:
     int showModal();
 
     void setCancelButton(QPushButton* button) { m_cancelButton = button; }
-    // Called instead of a plain rejection when the window manager closes the form.
-    void setOnCloseRequest(CloseRequest request) { m_onCloseRequest = std::move(request); }
-
-    void reject() override;
 
 protected:
     // Called by showModal() before the form is placed; a form can fit itself to its contents.
@@ -52,7 +45,6 @@ private:
     QWidget* m_client;
     bool m_sizeable;
     QPointer<QPushButton> m_cancelButton;
-    CloseRequest m_onCloseRequest;
 };
 
 } // namespace toolkit
