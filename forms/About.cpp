@@ -26,7 +26,7 @@ QLabel* placedLabel(QWidget* parent, const char* name, std::string_view text, QR
 
 } // namespace
 
-TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, /*sizeable=*/false, parent) {
+TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, Border::fixed, parent) {
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(toQString(texts::aboutTitle));

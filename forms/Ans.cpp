@@ -7,7 +7,7 @@
 namespace forms {
 
 TfrmAns::TfrmAns(QWidget* parent)
-    : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), m_label(new QLabel(client())),
+    : toolkit::ModalForm(154, 87, Border::sizeable, parent), m_label(new QLabel(client())),
       m_ok(new QPushButton(toQString(kadrelo::texts::okCaption), client())) {
     setObjectName(QStringLiteral("frmAns"));
     // No close box and no system menu; it stays above the other windows.

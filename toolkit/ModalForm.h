@@ -21,9 +21,11 @@ public:
     // the manager's font. Every dialog is at least this wide, with room to spare for themes.
     static constexpr int minimumTitledWidth = 240;
 
-    // A dialog whose client area is clientWidth x clientHeight; `sizeable` leaves it resizable
-    // by its border, never smaller than the client area.
-    ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* parent = nullptr);
+    // Whether the player can resize the dialog by its border; never smaller than its client area.
+    enum class Border { fixed, sizeable };
+
+    // A dialog whose client area is clientWidth x clientHeight.
+    ModalForm(int clientWidth, int clientHeight, Border border, QWidget* parent = nullptr);
 
     // The area the form's controls are placed on, at the positions they were laid out at.
     QWidget* client() const { return m_client; }
@@ -43,7 +45,7 @@ protected:
 
 private:
     QWidget* m_client;
-    bool m_sizeable;
+    Border m_border;
     QPointer<QPushButton> m_cancelButton;
 };
 

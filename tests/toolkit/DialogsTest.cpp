@@ -45,7 +45,7 @@ protected:
         owner->resize(100, 100);
         owner->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.get()));
-        form = new FormWithItsOwnReject(150, 90, false, owner.get());
+        form = new FormWithItsOwnReject(150, 90, toolkit::ModalForm::Border::fixed, owner.get());
         ok = new QPushButton(QStringLiteral("OK"), form->client());
         ok->setDefault(true);
         QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
