@@ -41,8 +41,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
 }
 
 Panel::~Panel() {
-    if (currentDrag == this)
-        endDrag();
+    cancelDrag();
 }
 
 void Panel::setCaption(const QString& caption) {
@@ -153,8 +152,9 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (m_dragState != DragState::Dragging)
         return;
-    // The drag is over before the drop runs, so the drop may change this panel freely.
-    endDrag();
+    // The drag is over before the drop runs, so the drop may change this panel freely: it ends
+    // as a cancelled one does, and then lands.
+    cancelDrag();
     if (DragTarget* target = DragTarget::at(event->globalPosition().toPoint()))
         target->dropFrom(this);
 }
@@ -175,7 +175,7 @@ void Panel::updateDragCursor(const QPoint& globalPos) {
     QGuiApplication::changeOverrideCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
-void Panel::endDrag() {
+void Panel::cancelDrag() {
     if (m_dragState == DragState::Dragging) {
         qApp->removeEventFilter(this);
         QGuiApplication::restoreOverrideCursor();
@@ -183,10 +183,6 @@ void Panel::endDrag() {
     m_dragState = DragState::Idle;
     if (currentDrag == this)
         currentDrag = nullptr;
-}
-
-void Panel::cancelDrag() {
-    endDrag();
 }
 
 void Panel::changeEvent(QEvent* event) {

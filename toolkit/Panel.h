@@ -45,7 +45,10 @@ public:
 
     // The panel being dragged right now, or nullptr.
     static Panel* dragged();
-    // Ends a drag of this panel without a drop.
+    // Ends a drag of this panel, or a press that could still become one, without a drop: the
+    // cursor and the keys come back. Every way a drag ends goes through here (Esc, another
+    // button, the panel disabled, hidden or destroyed, another panel's drag), a release too,
+    // which then drops.
     void cancelDrag();
 
 protected:
@@ -64,7 +67,6 @@ private:
     void press(QMouseEvent* event);
     void beginDrag();
     void updateDragCursor(const QPoint& globalPos);
-    void endDrag();
 
     QString m_caption;
     // Invalid until set: the palette's button colours.
