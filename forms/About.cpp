@@ -5,6 +5,7 @@
 #include "kadrelo/Version.h"
 #include "rules/GameTexts.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ReadableLinks.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -43,10 +44,20 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, Border::fixed, 
     copyright->setWordWrap(true);
     m_maker = placedLabel(client(), "Label3", texts::makerName, {24, 88, 133, 12});
 
-    m_link = new toolkit::LinkLabel(toQString(texts::makerUrl), client());
-    m_link->setObjectName(QStringLiteral("lblURL"));
-    m_link->setGeometry(24, 104, 129, 12);
-    connect(m_link, &toolkit::LinkLabel::clicked, this, &TfAbout::lblURLClick);
+    m_link = placedLabel(client(), "lblURL", {}, {24, 104, 129, 12});
+    m_link->setCursor(Qt::PointingHandCursor);
+    // A click opens the box's own address (lblURLClick), not whatever the label links to.
+    m_link->setOpenExternalLinks(false);
+    // The link's line is exactly as high as the label: in the UI font that puts the text and its
+    // underline where a plain label draws its text, where rich text would otherwise start the
+    // line at the label's top edge, a pixel lower, and cut the underline off at the bottom.
+    const QString url = toQString(texts::makerUrl).toHtmlEscaped();
+    toolkit::showWithReadableLinks(
+        m_link, QStringLiteral("<p style=\"line-height: %1px; -qt-line-height-type: fixed\">"
+                               "<a href=\"%2\">%2</a></p>")
+                    .arg(m_link->height())
+                    .arg(url));
+    connect(m_link, &QLabel::linkActivated, this, &TfAbout::lblURLClick);
 
     m_ok = new QPushButton(toQString(texts::okCaption), client());
     m_ok->setObjectName(QStringLiteral("Button1"));
@@ -61,7 +72,7 @@ void TfAbout::aboutToShow() {
     // These labels size themselves to their text; where the font on this machine is wider than
     // the one the box was drawn with, the box grows to keep them whole.
     int right = 176;
-    for (QLabel* label : {m_name, m_version, m_maker, static_cast<QLabel*>(m_link)}) {
+    for (QLabel* label : {m_name, m_version, m_maker, m_link}) {
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         right = std::max(right, label->geometry().right() + 1 + 24);
     }
