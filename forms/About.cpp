@@ -25,9 +25,12 @@ QLabel* placedLabel(QWidget* parent, const char* name, std::string_view text, QR
     return label;
 }
 
+// The client area's width the box was drawn with; it grows only for wider fonts.
+constexpr int drawnWidth = 176;
+
 } // namespace
 
-TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(176, 174, Border::fixed, parent) {
+TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(drawnWidth, 174, Border::fixed, parent) {
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(toQString(texts::aboutTitle));
@@ -71,12 +74,12 @@ void TfAbout::aboutToShow() {
     // Measured when first shown rather than at start-up, where the fonts are not loaded yet.
     // These labels size themselves to their text; where the font on this machine is wider than
     // the one the box was drawn with, the box grows to keep them whole.
-    int right = 176;
+    int right = drawnWidth;
     for (QLabel* label : {m_name, m_version, m_maker, m_link}) {
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         right = std::max(right, label->geometry().right() + 1 + 24);
     }
-    if (right > 176) {
+    if (right > drawnWidth) {
         setClientWidth(right);
         m_ok->move((right - m_ok->width()) / 2, m_ok->y());
     }

@@ -51,7 +51,7 @@ QString installedStandIn(const Typeface& typeface) {
     return {};
 }
 
-// The UI font's height in pixels: the 9 points the windows were drawn with, at 96 dots per inch.
+// The UI font's one height, in pixels at 96 dots per inch.
 constexpr int uiPixelHeight = 12;
 
 // The font of `typeface` in `weight`, `pixelHeight` high when one is given.
