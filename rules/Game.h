@@ -1,7 +1,8 @@
 // One game of Kadrelo from start to finish, as plain state: where the game stands (its phase),
 // the board, the secret, the history, the tries taken, the last result and the celebration's
-// tick. The windows call these operations from their handlers and then draw what they read
-// back: GameTexts says what the texts are, BoardLook how the board looks. Nothing here knows Qt.
+// tick, with how many blinks the celebration has and how far apart. The windows call these
+// operations from their handlers and then draw what they read back: GameTexts says what the
+// texts are, BoardLook how the board looks. Nothing here knows Qt.
 #pragma once
 
 #include "rules/Board.h"
