@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -24,8 +25,8 @@ double relativeLuminance(const QColor& colour) {
 // that colour, and writes it again whenever the label's palette changes.
 class LinkColourKeeper : public QObject {
 public:
-    LinkColourKeeper(QLabel* label, const QString& html)
-        : QObject(label), m_label(label), m_html(html) {
+    LinkColourKeeper(QLabel* label, QString html)
+        : QObject(label), m_label(label), m_html(std::move(html)) {
         label->setTextFormat(Qt::RichText);
         label->installEventFilter(this);
         write();
