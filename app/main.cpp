@@ -5,7 +5,9 @@
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
+#include "forms/Text.h"
 #include "rules/ClockSeededDraws.h"
+#include "rules/GameTexts.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kadrelo"));
+    QApplication::setApplicationName(forms::toQString(kadrelo::texts::gameName));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tallowfen.Kadrelo"));
     toolkit::setUpApplication(app);
     QApplication::setWindowIcon(forms::appIcon());
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // What escapes the game is shown to the player under the game's name; nothing is lost
         // by ending, as the game keeps no state.
-        QMessageBox::critical(nullptr, QStringLiteral("Kadrelo"),
+        QMessageBox::critical(nullptr, forms::toQString(kadrelo::texts::gameName),
                               QString::fromLocal8Bit(error.what()));
         return 0;
     }

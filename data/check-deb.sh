@@ -2,7 +2,8 @@
 # Checks a built Kadrelo .deb without installing it:
 #   1. unpacks it (dpkg -x) into a temporary root;
 #   2. checks the binary, launcher entry, AppStream metadata and every icon are where they
-#      belong, and that the data files are byte-identical to the ones in this folder;
+#      belong, and that the data files are byte-identical to the ones in this folder (the
+#      metadata to its template with the package's version written in, as the build does);
 #   3. starts the unpacked binary (usr/games/kadrelo or usr/bin/kadrelo, as the package's file
 #      list has it) on a private X session (tests/package/unpacked_window.py) and waits for a
 #      window titled "Kadrelo"; if the launcher entry names a StartupWMClass, the window's
@@ -44,7 +45,10 @@ expect_same() { # expect_same SOURCE INSTALLED
     echo "check-deb: ok ${2#"$root"/}"
 }
 expect_same "$here/$app_id.desktop" "$share/applications/$app_id.desktop"
-expect_same "$here/$app_id.metainfo.xml" "$share/metainfo/$app_id.metainfo.xml"
+# The package's version without a Debian revision is the project's.
+version=$(dpkg-deb -f "$deb" Version)
+sed "s/@PROJECT_VERSION@/${version%-*}/g" "$here/$app_id.metainfo.xml.in" >"$root/expected.metainfo.xml"
+expect_same "$root/expected.metainfo.xml" "$share/metainfo/$app_id.metainfo.xml"
 expect_same "$here/icons/kadrelo.svg" "$share/icons/hicolor/scalable/apps/$app_id.svg"
 pngs=0
 for png in "$here"/icons/hicolor/*/apps/"$app_id.png"; do

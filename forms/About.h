@@ -1,7 +1,6 @@
 // The About box: the game's name and version, the maker and a link to the maker's page.
 #pragma once
 
-#include "toolkit/LinkLabel.h"
 #include "toolkit/ModalForm.h"
 
 #include <QLabel>
@@ -13,11 +12,9 @@ class TfAbout : public toolkit::ModalForm {
     Q_OBJECT
 
 public:
-    static constexpr const char* makerUrl = "https://tallowfen.github.io/kadrelo/";
-
     explicit TfAbout(QWidget* parent = nullptr);
 
-    // Opens the maker's page in the default browser; the box stays open.
+    // The link is clicked: opens the maker's page in the default browser; the box stays open.
     void lblURLClick();
 
 protected:
@@ -28,7 +25,7 @@ private:
     QLabel* m_name;
     QLabel* m_version;
     QLabel* m_maker;
-    toolkit::LinkLabel* m_link;
+    QLabel* m_link;
     QPushButton* m_ok;
 };
 

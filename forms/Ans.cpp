@@ -1,33 +1,29 @@
 #include "forms/Ans.h"
 
+#include "forms/Text.h"
+#include "rules/GameTexts.h"
 #include "toolkit/Fonts.h"
 
 namespace forms {
 
 TfrmAns::TfrmAns(QWidget* parent)
-    : toolkit::ModalForm(154, 87, /*sizeable=*/true, parent), m_label(new QLabel(client())),
-      m_ok(new QPushButton(QStringLiteral("OK"), client())) {
+    : toolkit::ModalForm(154, 87, Border::sizeable, parent), m_label(new QLabel(client())),
+      m_ok(new QPushButton(toQString(kadrelo::texts::okCaption), client())) {
     setObjectName(QStringLiteral("frmAns"));
     // No close box and no system menu; it stays above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Ans"));
-    setFont(toolkit::uiFont(12));
+    setFont(toolkit::uiFont());
 
     m_label->setObjectName(QStringLiteral("lblAns"));
     m_label->setGeometry(8, 24, 137, 12);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setText(QStringLiteral("lblAns"));
 
     m_ok->setObjectName(QStringLiteral("cmdOk"));
     m_ok->setGeometry(40, 48, 73, 25);
     m_ok->setDefault(true);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &TfrmAns::cmdOkClick);
-
-    // However the window manager closes it, the guess is acknowledged as by OK, so the game
-    // never waits on a dialog that is gone.
-    setOnCloseRequest([this] { cmdOkClick(); });
 }
 
 void TfrmAns::setResult(const QString& verdict, const QString& label) {
@@ -38,6 +34,10 @@ void TfrmAns::setResult(const QString& verdict, const QString& label) {
 
 void TfrmAns::aboutToShow() {
     m_ok->setFocus();
+}
+
+void TfrmAns::reject() {
+    cmdOkClick();
 }
 
 void TfrmAns::cmdOkClick() {

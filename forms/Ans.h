@@ -21,6 +21,9 @@ public:
 
     // OK: closes the dialog, then reports the acknowledgement while its modal loop still runs.
     void cmdOkClick();
+    // However the window manager closes it, the guess is acknowledged as by OK, so the game
+    // never waits on a dialog that is gone.
+    void reject() override;
 
 signals:
     void acknowledged();

@@ -4,11 +4,13 @@
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
 #include "forms/Palette.h"
+#include "forms/Text.h"
 #include "rules/BoardLook.h"
 #include "rules/GameTexts.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -21,18 +23,14 @@ namespace {
 using kadrelo::Board;
 using toolkit::Panel;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void renderPanel(Panel* panel, const kadrelo::PanelLook& look, const std::string& description) {
-    panel->setCaption(QString::fromStdString(look.caption));
+    panel->setCaption(toQString(look.caption));
     panel->setColor(toQColor(look.colour));
     panel->setFontColor(toQColor(look.fontColour));
     panel->setFontSize(look.fontPoints);
     panel->setDragMode(look.draggable ? Panel::DragMode::Automatic : Panel::DragMode::Manual);
     // Assistive technology hears what the panel holds and whether it can be used.
-    panel->setAccessibleName(QString::fromStdString(description));
+    panel->setAccessibleName(toQString(description));
 }
 
 } // namespace
@@ -40,9 +38,9 @@ void renderPanel(Panel* panel, const kadrelo::PanelLook& look, const std::string
 TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     : toolkit::MainForm(394, 149, parent), m_game(draws) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(qs(kadrelo::texts::idleTitle));
+    setWindowTitle(toQString(kadrelo::texts::idleTitle));
     setWindowIcon(appIcon());
-    setFont(toolkit::uiFont(12));
+    setFont(toolkit::uiFont());
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, toQColor(kadrelo::boardBackground));
     client()->setPalette(pal);
@@ -53,10 +51,9 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(200);
+    m_timer->setInterval(kadrelo::Game::celebrationTickInterval);
     connect(m_timer, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
 
-    setOnCloseQuery([this] { return FormCloseQuery(); });
     client()->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
     // The game is idle when the window first appears.
     FormCreate();
@@ -66,14 +63,15 @@ void TfrmMain::createBoard() {
     m_history = new QListWidget(client());
     m_history->setObjectName(QStringLiteral("lstHB"));
     m_history->setGeometry(262, 10, 122, 128);
-    m_history->setAccessibleName(QStringLiteral("履歴"));
+    m_history->setAccessibleName(toQString(kadrelo::texts::historyName));
 
-    const QFont tileFont = toolkit::digitFont(24, QFont::Bold);
+    // The board's look sizes every caption.
+    const QFont digits = toolkit::digitFont(QFont::Bold);
     for (int index = 0; index < Board::slotCount; ++index) {
         auto* slot = new Panel(client());
         slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));
         slot->setGeometry(8 + 48 * index, 96, 41, 41);
-        slot->setFont(toolkit::digitFont(29, QFont::Bold));
+        slot->setFont(digits);
         slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
         m_slots[static_cast<std::size_t>(index)] = slot;
@@ -83,9 +81,8 @@ void TfrmMain::createBoard() {
         const int digit = (position + 1) % Board::tileCount;
         auto* tile = new Panel(client());
         tile->setObjectName(QStringLiteral("pnl%1").arg(digit));
-        tile->setCaption(QString::number(digit));
         tile->setGeometry(13 + 35 * (position % 5), position < 5 ? 14 : 50, 35, 35);
-        tile->setFont(tileFont);
+        tile->setFont(digits);
         tile->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
         tile->setOnMouseDown(
             [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });
@@ -94,15 +91,15 @@ void TfrmMain::createBoard() {
 }
 
 void TfrmMain::createButtons() {
-    auto makeButton = [this](const char* name, const QString& caption, QRect geometry) {
-        auto* button = new QPushButton(caption, client());
+    auto makeButton = [this](const char* name, std::string_view caption, QRect geometry) {
+        auto* button = new QPushButton(toQString(caption), client());
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(geometry);
         return button;
     };
-    m_ok = makeButton("cmdOk", QStringLiteral("OK"), {200, 76, 57, 25});
-    m_clear = makeButton("cmdClear", QStringLiteral("クリア"), {200, 108, 57, 25});
-    m_start = makeButton("cmdStart", QStringLiteral("スタート"), {200, 16, 57, 25});
+    m_ok = makeButton("cmdOk", kadrelo::texts::okCaption, {200, 76, 57, 25});
+    m_clear = makeButton("cmdClear", kadrelo::texts::clearCaption, {200, 108, 57, 25});
+    m_start = makeButton("cmdStart", kadrelo::texts::startCaption, {200, 16, 57, 25});
     connect(m_ok, &QPushButton::clicked, this, &TfrmMain::cmdOkClick);
     connect(m_clear, &QPushButton::clicked, this, &TfrmMain::cmdClearClick);
     connect(m_start, &QPushButton::clicked, this, &TfrmMain::mnuStartClick);
@@ -119,17 +116,17 @@ void TfrmMain::createButtons() {
 }
 
 void TfrmMain::createMenu() {
-    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("ゲーム(&G)"));
+    QMenu* mnuGame = menuBar()->addMenu(toQString(kadrelo::texts::gameMenu));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    QAction* mnuStart = mnuGame->addAction(QStringLiteral("スタート(&S)"));
+    QAction* mnuStart = mnuGame->addAction(toQString(kadrelo::texts::startMenuItem()));
     mnuStart->setObjectName(QStringLiteral("mnuStart"));
     mnuStart->setShortcut(Qt::Key_F2);
     mnuGame->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction* mnuExit = mnuGame->addAction(QStringLiteral("Kadrelo の終了(&X)"));
+    QAction* mnuExit = mnuGame->addAction(toQString(kadrelo::texts::exitMenuItem()));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* mnuHelp = menuBar()->addMenu(toQString(kadrelo::texts::helpMenu));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* mnuAbout = mnuHelp->addAction(QStringLiteral("バージョン情報(&A)..."));
+    QAction* mnuAbout = mnuHelp->addAction(toQString(kadrelo::texts::aboutMenuItem()));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuStart, &QAction::triggered, this, &TfrmMain::mnuStartClick);
     connect(mnuExit, &QAction::triggered, this, &TfrmMain::mnuExitClick);
@@ -187,8 +184,8 @@ void TfrmMain::cmdClearClick() {
 bool TfrmMain::giveUpConfirmed() {
     if (!m_game.mustConfirmGiveUp())
         return true;
-    if (!toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
-                           qs(kadrelo::texts::askEndGame)))
+    if (!toolkit::askYesNo(this, toQString(kadrelo::texts::questionCaption),
+                           toQString(kadrelo::texts::askEndGame)))
         return false;
     m_game.revealSecret();
     showAns();
@@ -212,6 +209,14 @@ void TfrmMain::cmdOkClick() {
 
 bool TfrmMain::FormCloseQuery() {
     return giveUpConfirmed();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    toolkit::MainForm::closeEvent(event);
 }
 
 void TfrmMain::mnuExitClick() {
@@ -270,8 +275,8 @@ void TfrmMain::Timer1Timer() {
     render();
     if (!over)
         return;
-    if (toolkit::askYesNo(this, qs(kadrelo::texts::questionCaption),
-                          qs(kadrelo::texts::askPlayAgain))) {
+    if (toolkit::askYesNo(this, toQString(kadrelo::texts::questionCaption),
+                          toQString(kadrelo::texts::askPlayAgain))) {
         mnuStartClick();
     } else {
         FormCreate();
@@ -291,10 +296,9 @@ void TfrmMain::render() {
     // The result dialog shows what the game holds, also while it is not on screen.
     if (m_frmAns != nullptr) {
         const kadrelo::texts::ResultDialogText result = kadrelo::texts::resultDialogText(m_game);
-        m_frmAns->setResult(QString::fromStdString(result.verdict),
-                            QString::fromStdString(result.label));
+        m_frmAns->setResult(toQString(result.verdict), toQString(result.label));
     }
-    setWindowTitle(QString::fromStdString(kadrelo::texts::windowTitle(m_game)));
+    setWindowTitle(toQString(kadrelo::texts::windowTitle(m_game)));
     // The celebration blinks on the timer, with the window locked, from the win's decoration
     // to the play-again question.
     if (m_game.isLocked() && !m_timer->isActive())
@@ -314,8 +318,8 @@ void TfrmMain::renderHistory() {
     if (!prefixMatches)
         m_history->clear();
     for (auto row = static_cast<std::size_t>(m_history->count()); row < entries.size(); ++row) {
-        auto* item = new QListWidgetItem(
-            QString::fromStdString(kadrelo::texts::historyLine(entries[row])), m_history);
+        auto* item =
+            new QListWidgetItem(toQString(kadrelo::texts::historyLine(entries[row])), m_history);
         item->setSizeHint(QSize(0, 12));
     }
 }

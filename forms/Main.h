@@ -49,6 +49,8 @@ public:
     void frmAnsAcknowledged();
 
 protected:
+    // Asks FormCloseQuery() first, however the window is closed, and stays open on its no.
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,7 +1,8 @@
 // One game of Kadrelo from start to finish, as plain state: where the game stands (its phase),
 // the board, the secret, the history, the tries taken, the last result and the celebration's
-// tick. The windows call these operations from their handlers and then draw what they read
-// back: GameTexts says what the texts are, BoardLook how the board looks. Nothing here knows Qt.
+// tick, with how many blinks the celebration has and how far apart. The windows call these
+// operations from their handlers and then draw what they read back: GameTexts says what the
+// texts are, BoardLook how the board looks. Nothing here knows Qt.
 #pragma once
 
 #include "rules/Board.h"
@@ -9,6 +10,7 @@
 #include "rules/ResultCode.h"
 #include "rules/SecretCode.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +44,10 @@ enum class Announcement {
 
 class Game {
 public:
-    // Blinks of the win celebration, 200 ms each, before the play-again question.
+    // The win celebration: this many blinks, one every celebrationTickInterval, before the
+    // play-again question. The window's timer calls tick() at that interval.
     static constexpr int celebrationTicks = 20;
+    static constexpr std::chrono::milliseconds celebrationTickInterval{200};
 
     // The game starts idle, as the main window is when it first appears.
     explicit Game(DrawSource& draws);

@@ -41,16 +41,38 @@ std::string historyLine(const HistoryEntry& entry) {
 }
 
 std::string tryTitle(int tryNumber) {
+    std::string ordinal = std::to_string(tryNumber);
     switch (tryNumber) {
     case 1:
-        return "Kadrelo - 1st Try";
+        ordinal += "st";
+        break;
     case 2:
-        return "Kadrelo - 2nd Try";
+        ordinal += "nd";
+        break;
     case 3:
-        return "Kadrelo - 3rd Try";
+        ordinal += "rd";
+        break;
     default:
-        return "Kadrelo - " + std::to_string(tryNumber) + "th Try";
+        ordinal += "th";
+        break;
     }
+    return std::string(gameName) + " - " + ordinal + " Try";
+}
+
+std::string startMenuItem() {
+    return std::string(startCaption) + "(&S)";
+}
+
+std::string exitMenuItem() {
+    return std::string(gameName) + " の終了(&X)";
+}
+
+std::string aboutMenuItem() {
+    return std::string(aboutTitle) + "(&A)...";
+}
+
+std::string versionLine(std::string_view version) {
+    return "Version " + std::string(version);
 }
 
 std::string windowTitle(const Game& game) {

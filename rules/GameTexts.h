@@ -1,6 +1,9 @@
-// Every text the game shows: the verdicts and the result dialog's label, the reveal, history
-// lines, window titles, the two questions, and what assistive technology reads for each tile
-// and slot. UTF-8 throughout.
+// Every text the player sees or hears, UTF-8 throughout: the verdicts and the result dialog's
+// label, the reveal, history lines, window titles, the two questions, the buttons and menus, the
+// About box's lines, and what assistive technology reads for the history, each tile and each
+// slot. The windows show these and type none of their own; the one line built elsewhere is the
+// About box's version, which versionLine() writes from the version the build was made with.
+// (The lines the test hooks print on standard error are not the game's, and stay in app/.)
 #pragma once
 
 #include "rules/Game.h"
@@ -11,10 +14,38 @@
 
 namespace kadrelo::texts {
 
-inline constexpr std::string_view idleTitle = "Kadrelo";
-inline constexpr std::string_view questionCaption = "Kadrelo";
+// The game's name: the application's, the main window's title with no game, the questions'
+// caption, and the About box's first line and the name of its picture.
+inline constexpr std::string_view gameName = "Kadrelo";
+inline constexpr std::string_view idleTitle = gameName;
+inline constexpr std::string_view questionCaption = gameName;
 inline constexpr std::string_view askEndGame = "このゲームを終了しますか？";
 inline constexpr std::string_view askPlayAgain = "もう一度遊びますか？";
+
+// The main window's buttons; every dialog's one button reads OK too.
+inline constexpr std::string_view startCaption = "スタート";
+inline constexpr std::string_view okCaption = "OK";
+inline constexpr std::string_view clearCaption = "クリア";
+// What assistive technology reads for the history list.
+inline constexpr std::string_view historyName = "履歴";
+
+// The menus and their items; "&" marks the letter that picks one with the keyboard.
+inline constexpr std::string_view gameMenu = "ゲーム(&G)";
+inline constexpr std::string_view helpMenu = "ヘルプ(&H)";
+// "スタート(&S)": the same command as the button.
+std::string startMenuItem();
+// "Kadrelo の終了(&X)"
+std::string exitMenuItem();
+// "バージョン情報(&A)...": it opens the About box, named as the box's title.
+std::string aboutMenuItem();
+
+// The About box: its title, and below the name and the version the maker's lines and page.
+inline constexpr std::string_view aboutTitle = "バージョン情報";
+inline constexpr std::string_view copyrightLine = "© 2026 Tallowfen";
+inline constexpr std::string_view makerName = "デジタル工房Tallowfen";
+inline constexpr std::string_view makerUrl = "https://tallowfen.github.io/kadrelo/";
+// "Version 0.20" for the version "0.20".
+std::string versionLine(std::string_view version);
 
 // The verdict for a result: "お見事！" for a cracked code, otherwise from the table.
 std::optional<std::string> verdictFor(const ResultCode& result);

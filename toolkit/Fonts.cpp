@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace toolkit {
 
@@ -50,8 +51,12 @@ QString installedStandIn(const Typeface& typeface) {
     return {};
 }
 
-QFont fontOf(const Typeface& typeface, const QString& standIn, int pixelHeight,
-             QFont::Weight weight) {
+// The UI font's one height, in pixels at 96 dots per inch.
+constexpr int uiPixelHeight = 12;
+
+// The font of `typeface` in `weight`, `pixelHeight` high when one is given.
+QFont fontOf(const Typeface& typeface, const QString& standIn, QFont::Weight weight,
+             std::optional<int> pixelHeight = std::nullopt) {
     // An installed stand-in is asked for by its own name: the name the windows were drawn with
     // is an alias here, and a font asked for by an alias first goes through fontconfig's alias
     // rules and a search for fallback families, a large part of the start-up. The stand-in holds
@@ -59,7 +64,8 @@ QFont fontOf(const Typeface& typeface, const QString& standIn, int pixelHeight,
     // a stand-in, the old name goes through the substitutions installFontStandIns made, and
     // fallbacks stay on so that the text still shows.
     QFont font(standIn.isEmpty() ? typeface.drawnWith : standIn);
-    font.setPixelSize(pixelHeight);
+    if (pixelHeight)
+        font.setPixelSize(*pixelHeight);
     font.setWeight(weight);
     if (!standIn.isEmpty())
         font.setStyleStrategy(QFont::NoFontMerging);
@@ -71,17 +77,17 @@ QFont fontOf(const Typeface& typeface, const QString& standIn, int pixelHeight,
 void installFontStandIns() {
     for (const Typeface* typeface : {&uiTypeface(), &digitTypeface()})
         QFont::insertSubstitutions(typeface->drawnWith, typeface->standIns);
-    QApplication::setFont(uiFont(12));
+    QApplication::setFont(uiFont());
 }
 
-QFont uiFont(int pixelHeight) {
+QFont uiFont() {
     static const QString standIn = installedStandIn(uiTypeface());
-    return fontOf(uiTypeface(), standIn, pixelHeight, QFont::Normal);
+    return fontOf(uiTypeface(), standIn, QFont::Normal, uiPixelHeight);
 }
 
-QFont digitFont(int pixelHeight, QFont::Weight weight) {
+QFont digitFont(QFont::Weight weight) {
     static const QString standIn = installedStandIn(digitTypeface());
-    return fontOf(digitTypeface(), standIn, pixelHeight, weight);
+    return fontOf(digitTypeface(), standIn, weight);
 }
 
 } // namespace toolkit

@@ -1,6 +1,5 @@
 #include "toolkit/MainForm.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -59,14 +58,6 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void MainForm::closeEvent(QCloseEvent* event) {
-    if (m_onCloseQuery && !m_onCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(event);
 }
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
-// A main window with a fixed-size client area, a default button that Enter presses, a cancel
-// button that Esc presses while it is enabled, and a close query that may keep it open.
+// A main window with a fixed-size client area, a default button that Enter presses and a cancel
+// button that Esc presses while it is enabled. Whether it may close is the window's own to
+// decide, in its closeEvent().
 #pragma once
 
 #include "toolkit/DragTarget.h"
@@ -8,16 +9,12 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <functional>
-
 namespace toolkit {
 
 class MainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    using CloseQuery = std::function<bool()>;
-
     // The client area is clientWidth x clientHeight below the menu bar; the window cannot be
     // resized and has no minimise or maximise box.
     MainForm(int clientWidth, int clientHeight, QWidget* parent = nullptr);
@@ -27,19 +24,15 @@ public:
 
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
     void setCancelButton(QPushButton* button) { m_cancelButton = button; }
-    // Asked before the window closes; returning false keeps it open.
-    void setOnCloseQuery(CloseQuery query) { m_onCloseQuery = std::move(query); }
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     DragArea* m_client;
     QPointer<QPushButton> m_defaultButton;
     QPointer<QPushButton> m_cancelButton;
-    CloseQuery m_onCloseQuery;
 };
 
 } // namespace toolkit

@@ -20,8 +20,8 @@ QMargins frameMargins(const QWidget* window) {
 
 } // namespace
 
-ModalForm::ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* parent)
-    : QDialog(parent), m_client(new QWidget(this)), m_sizeable(sizeable) {
+ModalForm::ModalForm(int clientWidth, int clientHeight, Border border, QWidget* parent)
+    : QDialog(parent), m_client(new QWidget(this)), m_border(border) {
     m_client->setObjectName(QStringLiteral("client"));
     m_client->setFixedSize(clientWidth, clientHeight);
     // The client area keeps its place in the middle of the top, however wide the window is.
@@ -30,14 +30,14 @@ ModalForm::ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* 
     layout->addWidget(m_client, 0, Qt::AlignHCenter | Qt::AlignTop);
     setMinimumWidth(minimumTitledWidth);
     resize(std::max(clientWidth, minimumTitledWidth), clientHeight);
-    if (!sizeable)
+    if (border == Border::fixed)
         setFixedSize(size());
 }
 
 void ModalForm::setClientWidth(int width) {
     m_client->setFixedWidth(width);
     const int windowWidth = std::max(width, minimumTitledWidth);
-    if (!m_sizeable)
+    if (m_border == Border::fixed)
         setFixedWidth(windowWidth);
     else if (this->width() < windowWidth)
         resize(windowWidth, height());
@@ -56,14 +56,6 @@ int ModalForm::showModal() {
         move(box.topLeft());
     }
     return exec();
-}
-
-void ModalForm::reject() {
-    if (m_onCloseRequest) {
-        m_onCloseRequest();
-        return;
-    }
-    QDialog::reject();
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event) {

@@ -1,14 +1,13 @@
 // A dialog shown modally over the main window. Its controls sit on a client area of the size
 // they were laid out for, centred in a window that is never narrower than minimumTitledWidth.
 // Enter presses its default (or focused) button; Esc presses its cancel button and does nothing
-// without one. A close by the window manager can be routed to a handler of the form's own.
+// without one, never rejecting the form. A close by the window manager rejects it, as it does any
+// QDialog: a form that must answer it otherwise overrides reject().
 #pragma once
 
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
-
-#include <functional>
 
 namespace toolkit {
 
@@ -16,17 +15,17 @@ class ModalForm : public QDialog {
     Q_OBJECT
 
 public:
-    using CloseRequest = std::function<void()>;
-
     // Window managers such as openbox and KWin keep an icon and minimise, maximise and close
     // buttons on every dialog and cut a title that does not fit between them: a dialog's title
     // of seven full-width characters ("あなたの負け！") needs about 200 px there, depending on
     // the manager's font. Every dialog is at least this wide, with room to spare for themes.
     static constexpr int minimumTitledWidth = 240;
 
-    // A dialog whose client area is clientWidth x clientHeight; `sizeable` leaves it resizable
-    // by its border, never smaller than the client area.
-    ModalForm(int clientWidth, int clientHeight, bool sizeable, QWidget* parent = nullptr);
+    // Whether the player can resize the dialog by its border; never smaller than its client area.
+    enum class Border { fixed, sizeable };
+
+    // A dialog whose client area is clientWidth x clientHeight.
+    ModalForm(int clientWidth, int clientHeight, Border border, QWidget* parent = nullptr);
 
     // The area the form's controls are placed on, at the positions they were laid out at.
     QWidget* client() const { return m_client; }
@@ -35,10 +34,6 @@ public:
     int showModal();
 
     void setCancelButton(QPushButton* button) { m_cancelButton = button; }
-    // Called instead of a plain rejection when the window manager closes the form.
-    void setOnCloseRequest(CloseRequest request) { m_onCloseRequest = std::move(request); }
-
-    void reject() override;
 
 protected:
     // Called by showModal() before the form is placed; a form can fit itself to its contents.
@@ -50,9 +45,8 @@ protected:
 
 private:
     QWidget* m_client;
-    bool m_sizeable;
+    Border m_border;
     QPointer<QPushButton> m_cancelButton;
-    CloseRequest m_onCloseRequest;
 };
 
 } // namespace toolkit

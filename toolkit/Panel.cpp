@@ -38,14 +38,10 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
     Q_UNUSED(accessibleInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    QFont f = font();
-    f.setPixelSize(pointsToPixels(m_fontSize));
-    setFont(f);
 }
 
 Panel::~Panel() {
-    if (currentDrag == this)
-        endDrag();
+    cancelDrag();
 }
 
 void Panel::setCaption(const QString& caption) {
@@ -73,9 +69,6 @@ void Panel::setFontSize(int points) {
     if (points == m_fontSize)
         return;
     m_fontSize = points;
-    QFont f = font();
-    f.setPixelSize(pointsToPixels(points));
-    setFont(f);
     update();
 }
 
@@ -92,7 +85,7 @@ Panel* Panel::dragged() {
 void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect box = rect();
-    painter.fillRect(box, m_color);
+    painter.fillRect(box, m_color.isValid() ? m_color : palette().color(QPalette::Button));
     // A one-pixel raised bevel: light on the top and left edges, dark on the bottom and right.
     painter.setPen(QColor(255, 255, 255));
     painter.drawLine(box.topLeft(), box.topRight());
@@ -101,8 +94,12 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
     if (!m_caption.isEmpty()) {
-        painter.setPen(m_fontColor);
-        painter.setFont(font());
+        // The widget's font gives the typeface; the panel its size.
+        QFont captionFont = font();
+        if (m_fontSize > 0)
+            captionFont.setPixelSize(pointsToPixels(m_fontSize));
+        painter.setPen(m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::ButtonText));
+        painter.setFont(captionFont);
         painter.drawText(box, Qt::AlignCenter, m_caption);
     }
 }
@@ -155,8 +152,9 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (m_dragState != DragState::Dragging)
         return;
-    // The drag is over before the drop runs, so the drop may change this panel freely.
-    endDrag();
+    // The drag is over before the drop runs, so the drop may change this panel freely: it ends
+    // as a cancelled one does, and then lands.
+    cancelDrag();
     if (DragTarget* target = DragTarget::at(event->globalPosition().toPoint()))
         target->dropFrom(this);
 }
@@ -177,7 +175,7 @@ void Panel::updateDragCursor(const QPoint& globalPos) {
     QGuiApplication::changeOverrideCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
-void Panel::endDrag() {
+void Panel::cancelDrag() {
     if (m_dragState == DragState::Dragging) {
         qApp->removeEventFilter(this);
         QGuiApplication::restoreOverrideCursor();
@@ -185,10 +183,6 @@ void Panel::endDrag() {
     m_dragState = DragState::Idle;
     if (currentDrag == this)
         currentDrag = nullptr;
-}
-
-void Panel::cancelDrag() {
-    endDrag();
 }
 
 void Panel::changeEvent(QEvent* event) {

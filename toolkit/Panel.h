@@ -1,4 +1,6 @@
-// A raised panel showing a caption in its own colours, like the tiles and slots of the board.
+// A raised panel showing a caption in its own colours and size, like the tiles and slots of the
+// board; the widget's font gives the caption's typeface. Until it is given colours and a size it
+// draws in its palette's button colours and its font's own size.
 // In automatic drag mode a left press and a move past the drag distance drag it inside the
 // application: the widget under the mouse decides whether it accepts the drag (the cursor shows
 // it), and releasing over an accepting target hands the panel to that target's drop handler.
@@ -32,7 +34,8 @@ public:
     void setColor(const QColor& color);
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor& color);
-    // The caption's size in points (a point is 4/3 of a pixel at 96 dots per inch).
+    // The caption's size in points (a point is 4/3 of a pixel at 96 dots per inch); 0 for the
+    // font's own.
     int fontSize() const { return m_fontSize; }
     void setFontSize(int points);
     DragMode dragMode() const { return m_dragMode; }
@@ -42,7 +45,10 @@ public:
 
     // The panel being dragged right now, or nullptr.
     static Panel* dragged();
-    // Ends a drag of this panel without a drop.
+    // Ends a drag of this panel, or a press that could still become one, without a drop: the
+    // cursor and the keys come back. Every way a drag ends goes through here (Esc, another
+    // button, the panel disabled, hidden or destroyed, another panel's drag), a release too,
+    // which then drops.
     void cancelDrag();
 
 protected:
@@ -61,12 +67,12 @@ private:
     void press(QMouseEvent* event);
     void beginDrag();
     void updateDragCursor(const QPoint& globalPos);
-    void endDrag();
 
     QString m_caption;
-    QColor m_color = Qt::yellow;
-    QColor m_fontColor = Qt::blue;
-    int m_fontSize = 18;
+    // Invalid until set: the palette's button colours.
+    QColor m_color;
+    QColor m_fontColor;
+    int m_fontSize = 0;
     DragMode m_dragMode = DragMode::Automatic;
     MouseDownHandler m_onMouseDown;
 

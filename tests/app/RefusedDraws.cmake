@@ -4,13 +4,17 @@
 # abort instead of returning 2. Both manual pages must say so too: the variable's entry says the
 # value is refused, with that exit status and a line on standard error, the EXIT STATUS section
 # has an item for that status naming the variable, and neither calls such a value ignored.
-#   cmake -DKADRELO=path/to/kadrelo [-DMAN_DIR=path/to/data/man] -P RefusedDraws.cmake
+# MAN_DIR holds the pages as the build writes them (build/data/man); without it the templates
+# in the source tree's data/man are read, which say the same.
+#   cmake -DKADRELO=path/to/kadrelo [-DMAN_DIR=path/to/build/data/man] -P RefusedDraws.cmake
 if(NOT KADRELO)
     message(FATAL_ERROR
-            "usage: cmake -DKADRELO=path/to/kadrelo [-DMAN_DIR=path/to/data/man] -P RefusedDraws.cmake")
+            "usage: cmake -DKADRELO=path/to/kadrelo [-DMAN_DIR=path/to/build/data/man] -P RefusedDraws.cmake")
 endif()
+set(page_suffix "")
 if(NOT MAN_DIR)
     set(MAN_DIR "${CMAKE_CURRENT_LIST_DIR}/../../data/man")
+    set(page_suffix ".in")
 endif()
 # The status the program must return, and the manual pages must give, for refused draws.
 set(refused_status 2)
@@ -90,10 +94,10 @@ foreach(page IN LISTS pages)
     list(GET fields 4 stderr_words)
     list(GET fields 5 ignored)
     set(problems "")
-    if(NOT EXISTS "${MAN_DIR}/${file}")
-        list(APPEND problems "there is no ${MAN_DIR}/${file}")
+    if(NOT EXISTS "${MAN_DIR}/${file}${page_suffix}")
+        list(APPEND problems "there is no ${MAN_DIR}/${file}${page_suffix}")
     else()
-        file(READ "${MAN_DIR}/${file}" text)
+        file(READ "${MAN_DIR}/${file}${page_suffix}" text)
         # The variable's entry in the environment section.
         paragraph_after("${text}" "\n.TP\n.B KADRELO_SCRIPTED_DRAWS\n" entry)
         if(entry STREQUAL "")

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <array>
 
@@ -102,7 +103,9 @@ TEST_F(MainWindowTest, AboutBoxOpensFromTheHelpMenuByKeyboard) {
 }
 
 TEST_F(MainWindowTest, AboutBoxLinksToAWebAddress) {
-    const QUrl url(named<QLabel>(fAbout, u8("lblURL"))->text(), QUrl::StrictMode);
+    const QString shown =
+        QTextDocumentFragment::fromHtml(named<QLabel>(fAbout, u8("lblURL"))->text()).toPlainText();
+    const QUrl url(shown, QUrl::StrictMode);
     EXPECT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), u8("https"));
     EXPECT_FALSE(url.host().isEmpty());

@@ -3,9 +3,11 @@
 # result: the game in bin/ and able to start from there, the launcher entry, the AppStream
 # metadata, the hicolor icons (every fixed size with the pixel size its folder names, and the
 # scalable SVG) and the manual pages, byte-identical to the sources (the gzipped ones once
-# unpacked), and no Debian copyright or changelog, which only the Debian package carries. Then installs again under the prefix /usr, into a staging
-# folder (DESTDIR), where the game goes to games/ as Debian keeps games.
-#   tests/package/install-tree.sh CMAKE BUILD_DIR DATA_DIR
+# unpacked), or for the metadata and the manual pages to the files the build wrote from their
+# templates (BUILT_DATA_DIR); and no Debian copyright or changelog, which only the Debian
+# package carries. Then installs again under the prefix /usr, into a staging folder (DESTDIR),
+# where the game goes to games/ as Debian keeps games.
+#   tests/package/install-tree.sh CMAKE BUILD_DIR DATA_DIR BUILT_DATA_DIR
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
 set -euo pipefail
 
@@ -17,8 +19,8 @@ fail() {
     exit 1
 }
 
-[ $# -eq 3 ] || fail "usage: $0 CMAKE BUILD_DIR DATA_DIR"
-cmake=$1 build=$2 data=$3
+[ $# -eq 4 ] || fail "usage: $0 CMAKE BUILD_DIR DATA_DIR BUILT_DATA_DIR"
+cmake=$1 build=$2 data=$3 built=$4
 
 # ctest may run this beside other tests: a prefix of its own.
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-install.XXXXXXXX")
@@ -57,7 +59,7 @@ echo "install_tree: ok bin/kadrelo (started offscreen, painted, quit)"
 # Desktop integration data.
 desktop=share/applications/$app_id.desktop
 same "$data/$app_id.desktop" "$desktop"
-same "$data/$app_id.metainfo.xml" "share/metainfo/$app_id.metainfo.xml"
+same "$built/$app_id.metainfo.xml" "share/metainfo/$app_id.metainfo.xml"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "the launcher runs '$exec_name', which is not in bin/"
 icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
@@ -81,8 +83,8 @@ same "$data/icons/kadrelo.svg" "$svg"
 grep -q '<svg' "$prefix/$svg" || fail "$svg holds no <svg> element"
 
 # Manual pages; the Debian copyright and changelog are the Debian package's alone.
-same_gzipped "$data/man/kadrelo.6" share/man/man6/kadrelo.6.gz
-same_gzipped "$data/man/ja/kadrelo.6" share/man/ja/man6/kadrelo.6.gz
+same_gzipped "$built/man/kadrelo.6" share/man/man6/kadrelo.6.gz
+same_gzipped "$built/man/ja/kadrelo.6" share/man/ja/man6/kadrelo.6.gz
 for debian in share/doc/kadrelo/copyright share/doc/kadrelo/changelog.gz; do
     [ ! -e "$prefix/$debian" ] || fail "$debian installed outside the Debian package"
 done

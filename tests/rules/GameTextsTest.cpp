@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Numbers, TryTitle,
                                            std::pair{23, std::string("Kadrelo - 23th Try")},
                                            std::pair{101, std::string("Kadrelo - 101th Try")}));
 
+// The texts put together from others: each menu item repeats the name of what it does (the
+// button's command, the game, the About box's title), the About box's line its version.
+TEST(ComposedTexts, ReadAsTheWindowsShowThem) {
+    const std::array<std::pair<std::string, const char*>, 4> cases{{
+        {texts::startMenuItem(), "スタート(&S)"},
+        {texts::exitMenuItem(), "Kadrelo の終了(&X)"},
+        {texts::aboutMenuItem(), "バージョン情報(&A)..."},
+        {texts::versionLine("1.2.3"), "Version 1.2.3"},
+    }};
+    for (const auto& [composed, expected] : cases)
+        EXPECT_EQ(composed, expected);
+}
+
 // What assistive technology reads for the tiles and slots as a game goes on.
 TEST(Descriptions, SayWhatEachTileAndSlotHolds) {
     fakes::ScriptedDraws draws{1, 2, 3, 4};

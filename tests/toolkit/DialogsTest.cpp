@@ -18,6 +18,21 @@
 namespace guitest {
 namespace {
 
+// A form that answers the window manager's close itself, as the result dialog does, or leaves
+// it to ModalForm when it is given nothing to do.
+class FormWithItsOwnReject : public toolkit::ModalForm {
+public:
+    using ModalForm::ModalForm;
+    std::function<void()> onReject;
+
+    void reject() override {
+        if (onReject)
+            onReject();
+        else
+            ModalForm::reject();
+    }
+};
+
 // Any modal that is not a question box or a game dialog counts as "other".
 ModalAnswerer::Expectation otherModal(const char* description, ModalAnswerer::Act act) {
     return {QString::fromLatin1(description), SeenModal::Kind::Other, QString(), std::move(act)};
@@ -30,7 +45,7 @@ protected:
         owner->resize(100, 100);
         owner->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.get()));
-        form = new toolkit::ModalForm(150, 90, false, owner.get());
+        form = new FormWithItsOwnReject(150, 90, toolkit::ModalForm::Border::fixed, owner.get());
         ok = new QPushButton(QStringLiteral("OK"), form->client());
         ok->setDefault(true);
         QObject::connect(ok, &QPushButton::clicked, form, &QDialog::accept);
@@ -38,22 +53,23 @@ protected:
     void TearDown() override { modals.finish(); }
 
     std::unique_ptr<QWidget> owner;
-    toolkit::ModalForm* form = nullptr;
+    FormWithItsOwnReject* form = nullptr;
     QPushButton* ok = nullptr;
     ModalAnswerer modals;
 };
 
-// Esc presses an enabled cancel button and does nothing without one; the window manager's close
-// goes to the form's close handler, or rejects the form when it has none.
+// Esc presses an enabled cancel button and does nothing without one, whatever the form's own
+// reject() would do; the window manager's close goes to the form's reject(), which rejects the
+// form unless the form answers it itself.
 struct Dismissal {
     const char* name;
     enum class Cancel { none, enabled, disabled } cancel;
-    bool closeHandler;
+    bool ownReject;          // the form answers a rejection itself
     bool windowManagerClose; // else Esc
     int result;              // what showModal() returns
     bool stillOpen;          // the attempt left the form open (Enter then accepts it)
     int cancelled;           // presses of the cancel button
-    int closeRequests;       // calls of the close handler
+    int ownRejects;          // calls of the form's own answer to a rejection
 };
 
 void PrintTo(const Dismissal& c, std::ostream* os) {
@@ -65,7 +81,7 @@ class ModalFormDismissal : public ModalFormTest, public ::testing::WithParamInte
 TEST_P(ModalFormDismissal, EndsTheFormOnlyWhereItShould) {
     const Dismissal& c = GetParam();
     int cancelled = 0;
-    int closeRequests = 0;
+    int ownRejects = 0;
     if (c.cancel != Dismissal::Cancel::none) {
         auto* cancel = new QPushButton(QStringLiteral("Cancel"), form);
         QObject::connect(cancel, &QPushButton::clicked, [&] {
@@ -75,11 +91,11 @@ TEST_P(ModalFormDismissal, EndsTheFormOnlyWhereItShould) {
         cancel->setEnabled(c.cancel == Dismissal::Cancel::enabled);
         form->setCancelButton(cancel);
     }
-    if (c.closeHandler) {
-        form->setOnCloseRequest([&] {
-            ++closeRequests;
+    if (c.ownReject) {
+        form->onReject = [&] {
+            ++ownRejects;
             form->done(5);
-        });
+        };
     }
     const bool byWindowManager = c.windowManagerClose;
     modals.expect(otherModal(c.name, [byWindowManager](QWidget* modal, SeenModal& seen) {
@@ -97,22 +113,25 @@ TEST_P(ModalFormDismissal, EndsTheFormOnlyWhereItShould) {
     ASSERT_TRUE(modals.allAnswered());
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, c.stillOpen);
     EXPECT_EQ(cancelled, c.cancelled);
-    EXPECT_EQ(closeRequests, c.closeRequests);
+    EXPECT_EQ(ownRejects, c.ownRejects);
 }
 
 using Cancel = Dismissal::Cancel;
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ModalFormDismissal,
-    ::testing::Values(
-        Dismissal{"EscWithoutACancelButton", Cancel::none, false, false, QDialog::Accepted, true, 0,
-                  0},
-        Dismissal{"EscWithAnEnabledCancelButton", Cancel::enabled, false, false, 7, false, 1, 0},
-        Dismissal{"EscWithADisabledCancelButton", Cancel::disabled, false, false, QDialog::Accepted,
-                  true, 0, 0},
-        Dismissal{"WindowManagerCloseWithAHandler", Cancel::none, true, true, 5, false, 0, 1},
-        Dismissal{"WindowManagerCloseWithoutAHandler", Cancel::none, false, true, QDialog::Rejected,
-                  false, 0, 0}),
+    ::testing::Values(Dismissal{"EscWithoutACancelButton", Cancel::none, false, false,
+                                QDialog::Accepted, true, 0, 0},
+                      Dismissal{"EscWithAnEnabledCancelButton", Cancel::enabled, false, false, 7,
+                                false, 1, 0},
+                      Dismissal{"EscWithADisabledCancelButton", Cancel::disabled, false, false,
+                                QDialog::Accepted, true, 0, 0},
+                      Dismissal{"EscOnAFormWithItsOwnReject", Cancel::none, true, false,
+                                QDialog::Accepted, true, 0, 0},
+                      Dismissal{"WindowManagerCloseOnAFormWithItsOwnReject", Cancel::none, true,
+                                true, 5, false, 0, 1},
+                      Dismissal{"WindowManagerCloseRejects", Cancel::none, false, true,
+                                QDialog::Rejected, false, 0, 0}),
     [](const ::testing::TestParamInfo<Dismissal>& info) { return std::string(info.param.name); });
 
 // Centred frame and all, on its first showing too, when the window system has not told the

@@ -1,8 +1,9 @@
 // The main form's keys (Enter for the default or focused button, Esc for the cancel button)
-// and its close query.
+// and its closes, which a form decides in its own closeEvent().
 #include "toolkit/MainForm.h"
 #include "tests/support/Input.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -85,18 +86,39 @@ INSTANTIATE_TEST_SUITE_P(
                 [](QWidget*, B, B cancel, B) { cancel->setEnabled(false); }, Qt::Key_Escape, ""}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MainFormTest, CloseQueryDecidesWhetherTheWindowCloses) {
+// A form that asks before it closes, as the game's main window asks before a game is abandoned.
+class AskingForm : public toolkit::MainForm {
+public:
+    using MainForm::MainForm;
+    std::function<bool()> mayClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!mayClose()) {
+            event->ignore();
+            return;
+        }
+        MainForm::closeEvent(event);
+    }
+};
+
+// Whether the window closes is the form's own closeEvent's to decide, when the program closes
+// it and when the window manager does.
+TEST(MainFormClose, TheFormsOwnCloseEventDecidesWhetherTheWindowCloses) {
+    AskingForm form(200, 100);
     int asked = 0;
     bool answer = false;
-    form->setOnCloseQuery([&] {
+    form.mayClose = [&] {
         ++asked;
         return answer;
-    });
-    EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->isVisible());
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
     answer = true;
-    form->windowHandle()->close();
-    EXPECT_FALSE(form->isVisible());
+    form.windowHandle()->close();
+    EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(asked, 2);
 }
 

@@ -1,8 +1,10 @@
-// The link reads on any palette: the pure blue it was drawn with where that reads, else the
-// palette's own link colour or a lighter blue, judged from the pixels the label paints.
-#include "toolkit/LinkLabel.h"
+// A label's link reads on any palette: the pure blue it was drawn with where that reads, else the
+// palette's own link colour or a lighter blue, judged from the pixels the label paints, also
+// after the palette changes under a label that has already drawn its link.
+#include "toolkit/ReadableLinks.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -74,9 +76,13 @@ TEST_P(LinkOnPalette, IsDrawnInAColourThatReads) {
     const PaletteCase& c = GetParam();
     QWidget window;
     window.resize(200, 40);
-    auto* link = new toolkit::LinkLabel(QStringLiteral("https://example.org/"), &window);
+    auto* link = new QLabel(&window);
     link->setGeometry(10, 10, 180, 16);
-    // The theme arrives after the label exists, as when the desktop switches to a dark theme.
+    toolkit::showWithReadableLinks(
+        link, QStringLiteral("<a href=\"https://example.org/\">https://example.org/</a>"));
+    // The theme arrives after the label has drawn its link, as when the desktop switches to a
+    // dark theme.
+    paintedColours(&window, link);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, c.window);
     palette.setColor(QPalette::Link, c.link);
@@ -84,8 +90,7 @@ TEST_P(LinkOnPalette, IsDrawnInAColourThatReads) {
 
     const Painted painted = paintedColours(&window, link);
     EXPECT_EQ(painted.background, c.window);
-    EXPECT_GE(toolkit::contrastRatio(painted.text, painted.background),
-              toolkit::LinkLabel::readableContrast)
+    EXPECT_GE(toolkit::contrastRatio(painted.text, painted.background), toolkit::readableContrast)
         << painted.text.name().toStdString() << " on " << painted.background.name().toStdString();
     if (c.painted)
         EXPECT_EQ(painted.text, *c.painted) << painted.text.name().toStdString();
