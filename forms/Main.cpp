@@ -33,6 +33,13 @@ void renderPanel(Panel* panel, const kadrelo::PanelLook& look, const std::string
     panel->setAccessibleName(toQString(description));
 }
 
+// Every question the game asks: under the game's name, answered はい or いいえ.
+bool ask(QWidget* parent, std::string_view question) {
+    namespace texts = kadrelo::texts;
+    return toolkit::askYesNo(parent, toQString(texts::questionCaption), toQString(question),
+                             toQString(texts::yesAnswer), toQString(texts::noAnswer));
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
@@ -184,8 +191,7 @@ void TfrmMain::cmdClearClick() {
 bool TfrmMain::giveUpConfirmed() {
     if (!m_game.mustConfirmGiveUp())
         return true;
-    if (!toolkit::askYesNo(this, toQString(kadrelo::texts::questionCaption),
-                           toQString(kadrelo::texts::askEndGame)))
+    if (!ask(this, kadrelo::texts::askEndGame))
         return false;
     m_game.revealSecret();
     showAns();
@@ -275,8 +281,7 @@ void TfrmMain::Timer1Timer() {
     render();
     if (!over)
         return;
-    if (toolkit::askYesNo(this, toQString(kadrelo::texts::questionCaption),
-                          toQString(kadrelo::texts::askPlayAgain))) {
+    if (ask(this, kadrelo::texts::askPlayAgain)) {
         mnuStartClick();
     } else {
         FormCreate();

@@ -1,9 +1,10 @@
 // Every text the player sees or hears, UTF-8 throughout: the verdicts and the result dialog's
-// label, the reveal, history lines, window titles, the two questions, the buttons and menus, the
-// About box's lines, and what assistive technology reads for the history, each tile and each
-// slot. The windows show these and type none of their own; the one line built elsewhere is the
-// About box's version, which versionLine() writes from the version the build was made with.
-// (The lines the test hooks print on standard error are not the game's, and stay in app/.)
+// label, the reveal, history lines, window titles, the two questions and their answers, the
+// buttons and menus, the About box's lines, and what assistive technology reads for the history,
+// each tile and each slot. The windows and the toolkit show these and type none of their own; the
+// one line built elsewhere is the About box's version, which versionLine() writes from the
+// version the build was made with. (The lines the test hooks print on standard error are not
+// the game's, and stay in app/.)
 #pragma once
 
 #include "rules/Game.h"
@@ -21,6 +22,11 @@ inline constexpr std::string_view idleTitle = gameName;
 inline constexpr std::string_view questionCaption = gameName;
 inline constexpr std::string_view askEndGame = "このゲームを終了しますか？";
 inline constexpr std::string_view askPlayAgain = "もう一度遊びますか？";
+// The questions' answers, with the letters a Japanese desktop's question boxes take. They are the
+// game's own rather than Qt's translations of its standard buttons, which come in a package of
+// their own (13 MB).
+inline constexpr std::string_view yesAnswer = "はい(&Y)";
+inline constexpr std::string_view noAnswer = "いいえ(&N)";
 
 // The main window's buttons; every dialog's one button reads OK too.
 inline constexpr std::string_view startCaption = "スタート";

@@ -1,5 +1,5 @@
-// The Yes/No question the game asks, with the question icon, its answers はい(Y) and いいえ(N),
-// and Yes as the default answer.
+// The Yes/No question the game asks, with the question icon, the answers' texts it is given and
+// Yes as the default answer.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@ class QWidget;
 namespace toolkit {
 
 // Returns true when the player answers Yes.
-bool askYesNo(QWidget* parent, const QString& caption, const QString& text);
+bool askYesNo(QWidget* parent, const QString& caption, const QString& text, const QString& yes,
+              const QString& no);
 
 } // namespace toolkit

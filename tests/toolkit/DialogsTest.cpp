@@ -177,11 +177,14 @@ TEST_P(AskYesNoTest, AnswerComesBackAsTrueOnlyForYes) {
                        GetParam().act(modal);
                    }});
 
-    EXPECT_EQ(toolkit::askYesNo(&owner, QStringLiteral("Caption"), QStringLiteral("Go on?")),
+    EXPECT_EQ(toolkit::askYesNo(&owner, QStringLiteral("Caption"), QStringLiteral("Go on?"),
+                                QStringLiteral("&Sure"), QStringLiteral("N&ever")),
               GetParam().yes);
     ASSERT_TRUE(modals.allAnswered());
     const SeenModal& seen = modals.seen().back();
     EXPECT_EQ(seen.title, QStringLiteral("Caption"));
+    EXPECT_EQ(seen.yesText, QStringLiteral("&Sure"));
+    EXPECT_EQ(seen.noText, QStringLiteral("N&ever"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_TRUE(seen.yesIsDefault);
 }
