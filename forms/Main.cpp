@@ -23,16 +23,6 @@ namespace {
 using kadrelo::Board;
 using toolkit::Panel;
 
-void renderPanel(Panel* panel, const kadrelo::PanelLook& look, const std::string& description) {
-    panel->setCaption(toQString(look.caption));
-    panel->setColor(toQColor(look.colour));
-    panel->setFontColor(toQColor(look.fontColour));
-    panel->setFontSize(look.fontPoints);
-    panel->setDragMode(look.draggable ? Panel::DragMode::Automatic : Panel::DragMode::Manual);
-    // Assistive technology hears what the panel holds and whether it can be used.
-    panel->setAccessibleName(toQString(description));
-}
-
 // Every question the game asks: under the game's name, answered はい or いいえ.
 bool ask(QWidget* parent, std::string_view question) {
     namespace texts = kadrelo::texts;
@@ -288,22 +278,52 @@ void TfrmMain::Timer1Timer() {
     }
 }
 
+void TfrmMain::renderPanel(Panel* panel, std::optional<RenderedPanel>& rendered,
+                           RenderedPanel wanted) {
+    if (rendered == wanted)
+        return;
+    const kadrelo::PanelLook& look = wanted.look;
+    panel->setCaption(toQString(look.caption));
+    panel->setColor(toQColor(look.colour));
+    panel->setFontColor(toQColor(look.fontColour));
+    panel->setFontSize(look.fontPoints);
+    panel->setDragMode(look.draggable ? Panel::DragMode::Automatic : Panel::DragMode::Manual);
+    // Assistive technology hears what the panel holds and whether it can be used; it is told
+    // only when that changes.
+    if (!rendered || rendered->description != wanted.description)
+        panel->setAccessibleName(toQString(wanted.description));
+    rendered = std::move(wanted);
+}
+
 void TfrmMain::render() {
-    for (int digit = 0; digit < Board::tileCount; ++digit)
-        renderPanel(m_tiles[static_cast<std::size_t>(digit)], kadrelo::tileLook(m_game, digit),
-                    kadrelo::texts::tileDescription(m_game, digit));
-    for (int index = 0; index < Board::slotCount; ++index)
-        renderPanel(m_slots[static_cast<std::size_t>(index)], kadrelo::slotLook(m_game, index),
-                    kadrelo::texts::slotDescription(m_game, index));
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        const auto at = static_cast<std::size_t>(digit);
+        renderPanel(
+            m_tiles[at], m_renderedTiles[at],
+            {kadrelo::tileLook(m_game, digit), kadrelo::texts::tileDescription(m_game, digit)});
+    }
+    for (int index = 0; index < Board::slotCount; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        renderPanel(
+            m_slots[at], m_renderedSlots[at],
+            {kadrelo::slotLook(m_game, index), kadrelo::texts::slotDescription(m_game, index)});
+    }
     m_ok->setEnabled(m_game.canSubmit());
     m_clear->setEnabled(m_game.isRunning());
     renderHistory();
     // The result dialog shows what the game holds, also while it is not on screen.
     if (m_frmAns != nullptr) {
-        const kadrelo::texts::ResultDialogText result = kadrelo::texts::resultDialogText(m_game);
-        m_frmAns->setResult(toQString(result.verdict), toQString(result.label));
+        kadrelo::texts::ResultDialogText result = kadrelo::texts::resultDialogText(m_game);
+        if (result.verdict != m_renderedVerdict || result.label != m_renderedResultLabel) {
+            m_frmAns->setResult(toQString(result.verdict), toQString(result.label));
+            m_renderedVerdict = std::move(result.verdict);
+            m_renderedResultLabel = std::move(result.label);
+        }
     }
-    setWindowTitle(toQString(kadrelo::texts::windowTitle(m_game)));
+    if (std::string title = kadrelo::texts::windowTitle(m_game); title != m_renderedTitle) {
+        setWindowTitle(toQString(title));
+        m_renderedTitle = std::move(title);
+    }
     // The celebration blinks on the timer, with the window locked, from the win's decoration
     // to the play-again question.
     if (m_game.isLocked() && !m_timer->isActive())
@@ -315,18 +335,28 @@ void TfrmMain::render() {
 
 void TfrmMain::renderHistory() {
     const std::vector<kadrelo::HistoryEntry>& entries = m_game.history();
-    const auto shown = static_cast<std::size_t>(m_history->count());
-    bool prefixMatches = shown <= entries.size();
-    for (std::size_t row = 0; prefixMatches && row < shown; ++row)
-        prefixMatches = m_history->item(static_cast<int>(row))->text().toStdString() ==
-                        kadrelo::texts::historyLine(entries[row]);
-    if (!prefixMatches)
+    // The history only grows, or is emptied for a new game: the list still shows its first lines
+    // when it holds no more lines than the game and the last line shown is still there.
+    const std::size_t shown = m_renderedHistoryLines;
+    const bool prefixMatches =
+        shown <= entries.size() && (shown == 0 || entries[shown - 1] == m_renderedLastHistoryEntry);
+    if (prefixMatches && shown == entries.size())
+        return;
+    std::size_t row = shown;
+    if (!prefixMatches) {
         m_history->clear();
-    for (auto row = static_cast<std::size_t>(m_history->count()); row < entries.size(); ++row) {
+        row = 0;
+    }
+    for (; row < entries.size(); ++row) {
         auto* item =
             new QListWidgetItem(toQString(kadrelo::texts::historyLine(entries[row])), m_history);
         item->setSizeHint(QSize(0, 12));
     }
+    m_renderedHistoryLines = entries.size();
+    if (entries.empty())
+        m_renderedLastHistoryEntry.reset();
+    else
+        m_renderedLastHistoryEntry = entries.back();
 }
 
 void TfrmMain::selectHistoryLine() {

@@ -4,6 +4,7 @@
 // the game and then draw what the game holds. Tests find the controls by their object names.
 #pragma once
 
+#include "rules/BoardLook.h"
 #include "rules/DrawSource.h"
 #include "rules/Game.h"
 #include "toolkit/MainForm.h"
@@ -16,6 +17,9 @@
 #include <QTimer>
 
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 namespace forms {
 
@@ -84,6 +88,25 @@ private:
     QTimer* m_timer = nullptr;
     TfrmAns* m_frmAns = nullptr;
     TfAbout* m_fAbout = nullptr;
+
+    // What render() last gave the controls, so that a render touches only what changed: a blink
+    // recolours a few panels, a drop changes two or three.
+    struct RenderedPanel {
+        kadrelo::PanelLook look;
+        std::string description;
+        bool operator==(const RenderedPanel&) const = default;
+    };
+    void renderPanel(toolkit::Panel* panel, std::optional<RenderedPanel>& rendered,
+                     RenderedPanel wanted);
+    std::array<std::optional<RenderedPanel>, kadrelo::Board::tileCount> m_renderedTiles{};
+    std::array<std::optional<RenderedPanel>, kadrelo::Board::slotCount> m_renderedSlots{};
+    // The history only grows or is emptied: the lines shown and the last of them tell whether
+    // the list still matches it.
+    std::size_t m_renderedHistoryLines = 0;
+    std::optional<kadrelo::HistoryEntry> m_renderedLastHistoryEntry;
+    std::optional<std::string> m_renderedTitle;
+    std::optional<std::string> m_renderedVerdict;
+    std::optional<std::string> m_renderedResultLabel;
 };
 
 } // namespace forms

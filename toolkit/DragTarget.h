@@ -26,8 +26,10 @@ public:
             m_onDragDrop(source);
     }
 
-    // The drag target directly under a point on the screen, or nullptr.
-    static DragTarget* at(const QPoint& globalPos);
+    // The drag target directly under a point of a widget (in that widget's coordinates), among
+    // the widgets of that widget's window, or nullptr; a point outside the window finds none.
+    // Arithmetic on the widget tree: nothing is asked of the display server.
+    static DragTarget* at(const QWidget* widget, const QPoint& localPos);
 
 private:
     DragOverHandler m_onDragOver;

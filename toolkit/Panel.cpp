@@ -140,7 +140,7 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
         beginDrag();
     }
     if (m_dragState == DragState::Dragging)
-        updateDragCursor(globalPos);
+        updateDragCursor(event->position().toPoint());
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
@@ -155,7 +155,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     // The drag is over before the drop runs, so the drop may change this panel freely: it ends
     // as a cancelled one does, and then lands.
     cancelDrag();
-    if (DragTarget* target = DragTarget::at(event->globalPosition().toPoint()))
+    if (DragTarget* target = DragTarget::at(this, event->position().toPoint()))
         target->dropFrom(this);
 }
 
@@ -164,14 +164,19 @@ void Panel::beginDrag() {
         currentDrag->cancelDrag();
     currentDrag = this;
     m_dragState = DragState::Dragging;
+    m_dragAccepted = false;
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
     // Esc ends a drag wherever the keyboard focus is.
     qApp->installEventFilter(this);
 }
 
-void Panel::updateDragCursor(const QPoint& globalPos) {
-    const DragTarget* target = DragTarget::at(globalPos);
+void Panel::updateDragCursor(const QPoint& localPos) {
+    const DragTarget* target = DragTarget::at(this, localPos);
     const bool accepted = target != nullptr && target->acceptsDrag(this);
+    // The cursor is set only when the answer changes, not on every motion.
+    if (accepted == m_dragAccepted)
+        return;
+    m_dragAccepted = accepted;
     QGuiApplication::changeOverrideCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 

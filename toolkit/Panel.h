@@ -66,7 +66,7 @@ private:
 
     void press(QMouseEvent* event);
     void beginDrag();
-    void updateDragCursor(const QPoint& globalPos);
+    void updateDragCursor(const QPoint& localPos);
 
     QString m_caption;
     // Invalid until set: the palette's button colours.
@@ -78,6 +78,9 @@ private:
 
     DragState m_dragState = DragState::Idle;
     QPoint m_pressPos;
+    // Whether the target under the pointer accepted the drag at the last motion: the cursor shows
+    // it.
+    bool m_dragAccepted = false;
 };
 
 } // namespace toolkit

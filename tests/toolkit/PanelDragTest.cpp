@@ -291,5 +291,26 @@ TEST_F(PanelDragTest, DestroyingTheSourceEndsTheDrag) {
     EXPECT_EQ(edit->text(), QStringLiteral("x"));
 }
 
+// The target under a point of the dragged panel is looked up in the panel's own window: the
+// widget right under it answers, the window where no child is, nothing outside the window.
+TEST_F(PanelDragTest, TargetUnderAPointIsFoundInThePanelsWindow) {
+    const auto at = [this](const QWidget* over, QPoint inOver) {
+        return toolkit::DragTarget::at(
+            source, source->mapFrom(window.get(), over->mapTo(window.get(), inOver)));
+    };
+    EXPECT_EQ(at(target, {5, 5}), static_cast<toolkit::DragTarget*>(target));
+    EXPECT_EQ(at(source, {5, 5}), static_cast<toolkit::DragTarget*>(source));
+    EXPECT_EQ(at(button, {5, 5}), nullptr);
+    EXPECT_EQ(at(label, {5, 5}), nullptr);
+    EXPECT_EQ(at(window.get(), {150, 40}), static_cast<toolkit::DragTarget*>(window.get()));
+    EXPECT_EQ(at(window.get(), {299, 119}), static_cast<toolkit::DragTarget*>(window.get()));
+    EXPECT_EQ(at(window.get(), {300, 40}), nullptr);
+    EXPECT_EQ(at(window.get(), {150, -1}), nullptr);
+    EXPECT_EQ(at(window.get(), {-1, 40}), nullptr);
+    // A hidden panel is not there: the window under it answers.
+    target->hide();
+    EXPECT_EQ(at(target, {5, 5}), static_cast<toolkit::DragTarget*>(window.get()));
+}
+
 } // namespace
 } // namespace guitest
