@@ -207,8 +207,8 @@ TEST_F(BoardDragTest, RightButtonDuringADragCancelsIt) {
     PanelDrag drag(tile(6));
     drag.moveTo(slot(2));
     const QPoint over = tile(6)->mapFromGlobal(slot(2)->mapToGlobal(slot(2)->rect().center()));
-    QTest::mousePress(tile(6), Qt::RightButton, Qt::NoModifier, over);
-    QTest::mouseRelease(tile(6), Qt::RightButton, Qt::NoModifier, over);
+    pressMouse(tile(6), Qt::RightButton, over);
+    releaseMouse(tile(6), Qt::RightButton, over);
     EXPECT_EQ(toolkit::Panel::dragged(), nullptr);
     drag.dropOn(slot(2));
 

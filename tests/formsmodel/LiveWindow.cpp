@@ -246,46 +246,6 @@ void DialogAnswerer::closeUnexpected(QWidget* modal, const std::string& why) {
 // ---------------------------------------------------------------------------------------------
 // The windows and the input
 
-namespace {
-
-constexpr int moveSteps = 4;
-
-// A left-button drag started on any widget: Qt hands the moves and the release to the widget
-// pressed, so every event goes to it, at its point that lies over the target on the screen.
-class WidgetDrag {
-public:
-    WidgetDrag(QWidget* source, QPoint local)
-        : m_source(source), m_global(source->mapToGlobal(local)) {
-        QTest::mousePress(m_source, Qt::LeftButton, Qt::NoModifier, local);
-    }
-    void moveToGlobal(QPoint global) {
-        const QPoint from = m_global;
-        for (int step = 1; step <= moveSteps; ++step) {
-            QPoint local = m_source->mapFromGlobal(from + (global - from) * step / moveSteps);
-            if (local.isNull()) // QTest reads a null point as the middle of the widget
-                local = QPoint(0, 1);
-            QTest::mouseMove(m_source, local);
-        }
-        m_global = global;
-    }
-    void release() {
-        QPoint local = m_source->mapFromGlobal(m_global);
-        if (local.isNull())
-            local = QPoint(0, 1);
-        QTest::mouseRelease(m_source, Qt::LeftButton, Qt::NoModifier, local);
-    }
-
-private:
-    QWidget* m_source;
-    QPoint m_global;
-};
-
-QPoint awayFrom(const QWidget* source) {
-    return QPoint(0, 3 * QApplication::startDragDistance() + source->height());
-}
-
-} // namespace
-
 LiveWindow::LiveWindow() {
     launch();
 }
@@ -371,24 +331,11 @@ void LiveWindow::click(int s, Qt::MouseButton button) const {
 }
 
 void LiveWindow::drag(int from, int to, int midKey) {
-    QWidget* target = receiver(to);
-    const QPoint targetPoint = pointIn(to);
-    if (spot::isPanel(from)) {
-        auto* panel = static_cast<toolkit::Panel*>(receiver(from));
-        guitest::PanelDrag drag(panel);
-        if (from == to)
-            drag.moveTo(panel, panel->rect().center() - awayFrom(panel));
-        drag.moveTo(target, targetPoint);
-        if (midKey != 0)
-            key(midKey);
-        drag.release();
-        return;
-    }
     QWidget* source = receiver(from);
-    WidgetDrag drag(source, pointIn(from));
+    guitest::PanelDrag drag(source, pointIn(from));
     if (from == to)
-        drag.moveToGlobal(source->mapToGlobal(pointIn(from) - awayFrom(source)));
-    drag.moveToGlobal(target->mapToGlobal(targetPoint));
+        drag.moveTo(source, pointIn(from) - guitest::awayFrom(source));
+    drag.moveTo(receiver(to), pointIn(to));
     if (midKey != 0)
         key(midKey);
     drag.release();

@@ -6,6 +6,7 @@
 #include "tests/oracle/ModelRun.h"
 #include "tests/oracle/PlayerView.h"
 #include "tests/oracle/Readings.h"
+#include "tests/support/Input.h"
 #include "toolkit/Panel.h"
 
 #include <QApplication>
@@ -409,7 +410,7 @@ void checkSurroundings(const LiveWindow& w, Problems& p) {
     }
     p.expect(toolkit::Panel::dragged() == nullptr, "a panel is still being dragged");
     p.expect(QGuiApplication::overrideCursor() == nullptr, "the drag cursor is still set");
-    p.expect(QTestPrivate::qtestMouseButtons == Qt::NoButton, "a mouse button is still held");
+    p.expect(guitest::heldButtons() == Qt::NoButton, "a mouse button is still held");
 }
 
 void checkWindow(const WindowModel& m, const LiveWindow& w, int selectedRow, Problems& p) {
