@@ -1,10 +1,10 @@
 // What the main window should show and do, derived from the player's input alone: the game as
-// the oracle (tests/oracle) plays it, plus what only the window has: the keyboard focus, the
+// the oracle (Oracle.h) plays it, plus what only the window has: the keyboard focus, the
 // selected history line, and the dialogs each input should open, with the answer the player
 // gives each one.
 #pragma once
 
-#include "tests/oracle/Oracle.h"
+#include "tests/modelcheck/Oracle.h"
 
 #include <cstdint>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "tests/formsmodel/WindowModel.h"
+#include "tests/modelcheck/WindowModel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "tests/formsmodel/PlayerCommands.h"
+#include "tests/modelcheck/PlayerCommands.h"
 
-#include "tests/formsmodel/LiveWindow.h"
-#include "tests/formsmodel/WindowModel.h"
-#include "tests/oracle/Generators.h"
-#include "tests/oracle/ModelRun.h"
-#include "tests/oracle/PlayerView.h"
-#include "tests/oracle/Readings.h"
+#include "tests/modelcheck/LiveWindow.h"
+#include "tests/modelcheck/WindowModel.h"
+#include "tests/modelcheck/Generators.h"
+#include "tests/modelcheck/ModelRun.h"
+#include "tests/modelcheck/PlayerView.h"
+#include "tests/modelcheck/Readings.h"
 #include "tests/support/Input.h"
 #include "toolkit/Panel.h"
 

@@ -4,8 +4,8 @@
 // oracle says what it should be.
 #pragma once
 
-#include "tests/oracle/Oracle.h"
-#include "tests/oracle/Readings.h"
+#include "tests/modelcheck/Oracle.h"
+#include "tests/modelcheck/Readings.h"
 
 #include <array>
 #include <string>

@@ -4,7 +4,7 @@
 // window model (WindowModel.h) and the oracle under it.
 #pragma once
 
-#include "tests/oracle/Coverage.h"
+#include "tests/modelcheck/Coverage.h"
 
 #include <string>
 

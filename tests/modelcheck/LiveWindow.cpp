@@ -1,4 +1,4 @@
-#include "tests/formsmodel/LiveWindow.h"
+#include "tests/modelcheck/LiveWindow.h"
 
 #include "forms/About.h"
 #include "forms/Ans.h"

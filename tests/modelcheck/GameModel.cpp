@@ -1,14 +1,14 @@
-#include "tests/model/GameModel.h"
+#include "tests/modelcheck/GameModel.h"
 
 #include "rules/BoardLook.h"
 #include "rules/Game.h"
 #include "rules/GameTexts.h"
 #include "tests/fakes/ScriptedDraws.h"
-#include "tests/oracle/Generators.h"
-#include "tests/oracle/ModelRun.h"
-#include "tests/oracle/Oracle.h"
-#include "tests/oracle/PlayerView.h"
-#include "tests/oracle/Readings.h"
+#include "tests/modelcheck/Generators.h"
+#include "tests/modelcheck/ModelRun.h"
+#include "tests/modelcheck/Oracle.h"
+#include "tests/modelcheck/PlayerView.h"
+#include "tests/modelcheck/Readings.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>

@@ -6,7 +6,7 @@
 
 #include "forms/Main.h"
 #include "tests/fakes/ScriptedDraws.h"
-#include "tests/formsmodel/WindowModel.h"
+#include "tests/modelcheck/WindowModel.h"
 #include "toolkit/Panel.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // player composes.
 #pragma once
 
-#include "tests/oracle/Oracle.h"
+#include "tests/modelcheck/Oracle.h"
 
 #include <rapidcheck.h>
 

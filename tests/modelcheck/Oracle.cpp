@@ -1,4 +1,4 @@
-#include "tests/oracle/Oracle.h"
+#include "tests/modelcheck/Oracle.h"
 
 #include <algorithm>
 #include <array>

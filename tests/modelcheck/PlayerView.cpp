@@ -1,4 +1,4 @@
-#include "tests/oracle/PlayerView.h"
+#include "tests/modelcheck/PlayerView.h"
 
 namespace modelcheck {
 
