@@ -2,7 +2,7 @@
 // player composes.
 #pragma once
 
-#include "tests/modelcheck/Oracle.h"
+#include "tests/modelcheck/OracleBoard.h"
 
 #include <rapidcheck.h>
 

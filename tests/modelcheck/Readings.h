@@ -1,6 +1,6 @@
-// What a model test reads off the game or the window after a step, each value by name and as
-// text, built twice: once from the thing under test and once from what the oracle (and the
-// window model) expect. Two readings are compared whole, and every difference is listed.
+// Values read off the game or the window after a step, each by name and as text, built twice:
+// once from the thing under test and once from what the oracle (or the window model) expects.
+// Two sets of readings are compared whole, and every difference is listed.
 #pragma once
 
 #include <map>

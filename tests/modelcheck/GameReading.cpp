@@ -1,0 +1,182 @@
+#include "tests/modelcheck/GameReading.h"
+
+#include "rules/GameTexts.h"
+
+#include <regex>
+#include <set>
+
+namespace modelcheck {
+
+namespace {
+
+// The names below serve kadrelo's enumerations and the oracle's alike: they have the same
+// enumerators.
+template <typename Phase> const char* phaseName(Phase phase) {
+    switch (phase) {
+    case Phase::idle:
+        return "idle";
+    case Phase::composing:
+        return "composing";
+    case Phase::cracked:
+        return "cracked";
+    case Phase::celebrating:
+        return "celebrating";
+    case Phase::celebrated:
+        return "celebrated";
+    }
+    return "?";
+}
+
+template <typename Announcement> const char* announcementName(Announcement announcement) {
+    switch (announcement) {
+    case Announcement::none:
+        return "none";
+    case Announcement::result:
+        return "the result";
+    case Announcement::reveal:
+        return "the reveal";
+    }
+    return "?";
+}
+
+template <typename Mark> char markLetter(Mark mark) {
+    switch (mark) {
+    case Mark::none:
+        return '-';
+    case Mark::fuchsia:
+        return 'f';
+    case Mark::black:
+        return 'b';
+    }
+    return '?';
+}
+
+template <typename Guess> std::string slotsText(const Guess& slots) {
+    // Appended piece by piece: g++ 12 at -O3 takes "x" + std::string&& for an overlapping copy
+    // (a false -Wrestrict).
+    std::string text = "[";
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += slots[i] < 0 ? std::string("-") : std::to_string(slots[i]);
+    }
+    text += ']';
+    return text;
+}
+
+template <typename Result> std::string resultText(const std::optional<Result>& result) {
+    return result ? result->text() : std::string("none");
+}
+
+// One reading for both games.
+template <typename Game> GameReading read(const Game& game) {
+    GameReading r;
+    const auto& board = game.board();
+    r.phase = phaseName(game.phase());
+    r.isRunning = game.isRunning();
+    r.isSolved = game.isSolved();
+    r.mustConfirmGiveUp = game.mustConfirmGiveUp();
+    r.isLocked = game.isLocked();
+    r.canSubmit = game.canSubmit();
+    std::vector<int> digits;
+    for (int index = 0; index < kadrelo::Board::slotCount; ++index)
+        digits.push_back(board.slot(index).value_or(-1));
+    r.inSlots = slotsText(digits);
+    r.guess = slotsText(board.guess());
+    r.guessText = board.guessText();
+    for (int digit = 0; digit < kadrelo::Board::tileCount; ++digit) {
+        if (board.isPlaced(digit))
+            r.placed += static_cast<char>('0' + digit);
+        r.marks += markLetter(board.mark(digit));
+    }
+    r.secret = game.secret() ? game.secret()->text() : std::string("none");
+    for (const auto& entry : game.history())
+        r.history.push_back(entry.guess + " / " + resultText(entry.result));
+    r.selectedHistoryLine = game.selectedHistoryLine();
+    r.triesTaken = game.triesTaken();
+    r.lastResult = resultText(game.lastResult());
+    r.announcement = announcementName(game.announcement());
+    r.celebrationTick = game.celebrationTick();
+    return r;
+}
+
+} // namespace
+
+void GameReading::addTo(Readings& r) const {
+    r.add("the phase", phase);
+    r.add("running", isRunning);
+    r.add("solved", isSolved);
+    r.add("asks before a give-up", mustConfirmGiveUp);
+    r.add("locked", isLocked);
+    r.add("OK offered", canSubmit);
+    r.add("the slots", inSlots);
+    r.add("the guess scored", guess);
+    r.add("the guess text", quoted(guessText));
+    r.add("the placed tiles", quoted(placed));
+    r.add("the marks", quoted(marks));
+    r.add("the secret", secret);
+    r.add("the history entries", history);
+    r.add("the selected history line", selectedHistoryLine);
+    r.add("tries taken", triesTaken);
+    r.add("the last result", lastResult);
+    r.add("the result dialog tells", announcement);
+    r.add("the celebration's tick", celebrationTick);
+    r.add("the draw source's calls", quoted(drawCalls));
+}
+
+GameReading readGame(const kadrelo::Game& game, const kadrelo::fakes::ScriptedDraws& draws) {
+    GameReading r = read(game);
+    r.drawCalls = draws.log();
+    return r;
+}
+
+GameReading readGame(const oracle::Game& game) {
+    GameReading r = read(game);
+    r.drawCalls = game.drawCalls();
+    return r;
+}
+
+std::vector<std::string> differences(const GameReading& seen, const GameReading& expected) {
+    if (seen == expected)
+        return {};
+    Readings seenByName;
+    Readings expectedByName;
+    seen.addTo(seenByName);
+    expected.addTo(expectedByName);
+    return differences(seenByName, expectedByName);
+}
+
+std::vector<std::string> brokenInvariants(const kadrelo::Game& game) {
+    std::vector<std::string> broken;
+    if (const auto& secret = game.secret()) {
+        const std::set<int> digits(secret->digits().begin(), secret->digits().end());
+        if (digits.size() != 4 || *digits.begin() < 0 || *digits.rbegin() > 9)
+            broken.push_back("the secret " + secret->text() + " is not four different digits");
+    }
+    std::set<int> onSlots;
+    int filled = 0;
+    for (const std::optional<int>& slot : game.board().slotContents()) {
+        if (!slot)
+            continue;
+        ++filled;
+        if (!onSlots.insert(*slot).second)
+            broken.push_back("the digit " + std::to_string(*slot) + " is on two slots");
+    }
+    if (game.canSubmit() != (filled == kadrelo::Board::slotCount))
+        broken.push_back(std::string("OK is ") + (game.canSubmit() ? "" : "not ") +
+                         "offered with " + std::to_string(filled) + " slots filled");
+    static const std::regex lineShape("  [0-9]{0,4}  -->  ([0-4]H[0-4]B)?");
+    for (const kadrelo::HistoryEntry& entry : game.history()) {
+        if (!std::regex_match(kadrelo::texts::historyLine(entry), lineShape))
+            broken.push_back("the history line \"" + kadrelo::texts::historyLine(entry) + "\"");
+    }
+    const int lines = static_cast<int>(game.history().size());
+    if (game.selectedHistoryLine() < -1 || game.selectedHistoryLine() >= lines)
+        broken.push_back("the selected line " + std::to_string(game.selectedHistoryLine()) +
+                         " of " + std::to_string(lines));
+    if (game.celebrationTick() < 0 || game.celebrationTick() >= kadrelo::Game::celebrationTicks)
+        broken.push_back("the celebration's tick is " + std::to_string(game.celebrationTick()));
+    return broken;
+}
+
+} // namespace modelcheck
