@@ -77,7 +77,8 @@ public:
     void compare(const std::string& when) const {
         if (m_live == nullptr)
             return;
-        std::vector<std::string> problems = differences(m_live->read(), readGame(m_expected));
+        std::vector<std::string> problems =
+            modelcheck::differencesByName(m_live->read(), readGame(m_expected));
         const std::vector<std::string> broken = modelcheck::brokenInvariants(*m_live->game);
         problems.insert(problems.end(), broken.begin(), broken.end());
         if (!problems.empty())
@@ -167,7 +168,8 @@ struct Step : GameCommand {
             modelcheck::note("inputs while locked");
             if (before.celebrationTick() == 0)
                 modelcheck::note("of them before the first blink");
-            const std::vector<std::string> changed = differences(session.read(), seenBefore);
+            const std::vector<std::string> changed =
+                modelcheck::differencesByName(session.read(), seenBefore);
             if (!changed.empty())
                 RC_FAIL(os.str() + " changed the locked game:" + modelcheck::listed(changed));
         }

@@ -2,53 +2,46 @@
 
 #include "rules/GameTexts.h"
 
+#include <array>
 #include <regex>
 #include <set>
+#include <utility>
 
 namespace modelcheck {
 
 namespace {
 
 // The names below serve kadrelo's enumerations and the oracle's alike: they have the same
-// enumerators.
-template <typename Phase> const char* phaseName(Phase phase) {
-    switch (phase) {
-    case Phase::idle:
-        return "idle";
-    case Phase::composing:
-        return "composing";
-    case Phase::cracked:
-        return "cracked";
-    case Phase::celebrating:
-        return "celebrating";
-    case Phase::celebrated:
-        return "celebrated";
+// enumerators; one left out here reads as "?".
+template <typename Enum, std::size_t count>
+std::string nameIn(const std::array<std::pair<Enum, const char*>, count>& names, Enum value) {
+    for (const auto& [named, name] : names) {
+        if (named == value)
+            return name;
     }
     return "?";
 }
 
-template <typename Announcement> const char* announcementName(Announcement announcement) {
-    switch (announcement) {
-    case Announcement::none:
-        return "none";
-    case Announcement::result:
-        return "the result";
-    case Announcement::reveal:
-        return "the reveal";
-    }
-    return "?";
+template <typename Phase> std::string phaseName(Phase phase) {
+    return nameIn<Phase, 5>({{{Phase::idle, "idle"},
+                              {Phase::composing, "composing"},
+                              {Phase::cracked, "cracked"},
+                              {Phase::celebrating, "celebrating"},
+                              {Phase::celebrated, "celebrated"}}},
+                            phase);
 }
 
+template <typename Announcement> std::string announcementName(Announcement announcement) {
+    return nameIn<Announcement, 3>({{{Announcement::none, "none"},
+                                     {Announcement::result, "the result"},
+                                     {Announcement::reveal, "the reveal"}}},
+                                   announcement);
+}
+
+// '-' no mark, 'f' fuchsia, 'b' black.
 template <typename Mark> char markLetter(Mark mark) {
-    switch (mark) {
-    case Mark::none:
-        return '-';
-    case Mark::fuchsia:
-        return 'f';
-    case Mark::black:
-        return 'b';
-    }
-    return '?';
+    return nameIn<Mark, 3>({{{Mark::none, "-"}, {Mark::fuchsia, "f"}, {Mark::black, "b"}}}, mark)
+        .front();
 }
 
 template <typename Guess> std::string slotsText(const Guess& slots) {
@@ -134,16 +127,6 @@ GameReading readGame(const oracle::Game& game) {
     GameReading r = read(game);
     r.drawCalls = game.drawCalls();
     return r;
-}
-
-std::vector<std::string> differences(const GameReading& seen, const GameReading& expected) {
-    if (seen == expected)
-        return {};
-    Readings seenByName;
-    Readings expectedByName;
-    seen.addTo(seenByName);
-    expected.addTo(expectedByName);
-    return differences(seenByName, expectedByName);
 }
 
 std::vector<std::string> brokenInvariants(const kadrelo::Game& game) {

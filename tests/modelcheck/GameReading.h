@@ -1,7 +1,8 @@
 // Reading a game, the one under test (kadrelo::Game) or the oracle's, with one and the same
 // code: both speak the words of rules/Game.h, so nothing stands between them to translate. Two
-// readings are compared as values; only when they differ are they written out by name. Beside
-// it, what must hold of the game under test whatever the oracle says.
+// readings are compared as values (differencesByName in Readings.h); only when they differ are
+// they written out by name. Beside it, what must hold of the game under test whatever the oracle
+// says.
 #pragma once
 
 #include "rules/Game.h"
@@ -47,10 +48,6 @@ struct GameReading {
 GameReading readGame(const kadrelo::Game& game, const kadrelo::fakes::ScriptedDraws& draws);
 // What the oracle says the game holds.
 GameReading readGame(const oracle::Game& game);
-
-// "the phase is idle, expected composing", a line for every value that differs; none when the
-// two are equal.
-std::vector<std::string> differences(const GameReading& seen, const GameReading& expected);
 
 // What holds of the game whatever the oracle says, read from the game alone: a second line of
 // defence should the oracle and the game ever agree on a mistake.

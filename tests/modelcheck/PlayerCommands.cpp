@@ -316,16 +316,6 @@ WindowState expectedState(const WindowModel& m, int selectedRow) {
     return state;
 }
 
-std::vector<std::string> differences(const WindowState& seen, const WindowState& expected) {
-    if (seen == expected)
-        return {};
-    Readings seenByName;
-    Readings expectedByName;
-    seen.addTo(seenByName);
-    expected.addTo(expectedByName);
-    return differences(seenByName, expectedByName);
-}
-
 modelcheck::GameReading readGame(const LiveWindow& w) {
     return modelcheck::readGame(w.windows().game(), w.draws);
 }
@@ -344,9 +334,10 @@ WindowReading readWindow(const LiveWindow& w) {
 }
 
 std::vector<std::string> differences(const WindowReading& seen, const WindowReading& before) {
-    std::vector<std::string> lines = differences(seen.state, before.state);
+    std::vector<std::string> lines = modelcheck::differencesByName(seen.state, before.state);
     for (const std::vector<std::string>& more :
-         {guitest::differences(seen.look, before.look), differences(seen.game, before.game)})
+         {guitest::differences(seen.look, before.look),
+          modelcheck::differencesByName(seen.game, before.game)})
         lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }
@@ -355,7 +346,8 @@ std::vector<std::string> differences(const WindowReading& seen, const WindowRead
 // what must hold of the game whatever the oracle says.
 std::vector<std::string> gameProblems(const LiveWindow& w, const oracle::Game& expected,
                                       const std::string& when) {
-    std::vector<std::string> lines = differences(readGame(w), modelcheck::readGame(expected));
+    std::vector<std::string> lines =
+        modelcheck::differencesByName(readGame(w), modelcheck::readGame(expected));
     const std::vector<std::string> broken = modelcheck::brokenInvariants(w.windows().game());
     lines.insert(lines.end(), broken.begin(), broken.end());
     for (std::string& line : lines)
@@ -401,7 +393,7 @@ void checkSurroundings(const LiveWindow& w, Problems& p) {
 // What only the window has against the window model; what it shows against its game, as the
 // widget tests check it; the game against the oracle; and the surroundings.
 void checkWindow(const WindowModel& m, const LiveWindow& w, int selectedRow, Problems& p) {
-    p.add(differences(readState(w), expectedState(m, selectedRow)));
+    p.add(modelcheck::differencesByName(readState(w), expectedState(m, selectedRow)));
     p.add(guitest::differencesFromItsGame(w.windows()));
     p.add(gameProblems(w, m.game, ""));
     checkSurroundings(w, p);

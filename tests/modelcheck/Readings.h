@@ -36,4 +36,17 @@ std::string quoted(const std::string& text);
 // The differences as one message, a line each; "" when there are none.
 std::string listed(const std::vector<std::string>& lines);
 
+// Two values that name their parts in addTo(Readings&), compared whole; only when they differ
+// are they read out by name, to say how.
+template <typename Value>
+std::vector<std::string> differencesByName(const Value& seen, const Value& expected) {
+    if (seen == expected)
+        return {};
+    Readings seenByName;
+    Readings expectedByName;
+    seen.addTo(seenByName);
+    expected.addTo(expectedByName);
+    return differences(seenByName, expectedByName);
+}
+
 } // namespace modelcheck
