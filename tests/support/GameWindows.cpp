@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <stdexcept>
+#include <string>
+
 namespace guitest {
 
 GameWindows::GameWindows(kadrelo::DrawSource& draws)
@@ -13,15 +16,15 @@ GameWindows::GameWindows(kadrelo::DrawSource& draws)
     m_frmMain->attachDialogs(m_frmAns, m_fAbout);
     const QWidget* w = m_frmMain.get();
     for (int digit = 0; digit < kadrelo::Board::tileCount; ++digit)
-        m_tiles.at(static_cast<std::size_t>(digit)) =
+        m_panels.at(static_cast<std::size_t>(digit)) =
             namedIn<toolkit::Panel>(w, QStringLiteral("pnl%1").arg(digit));
     for (int index = 0; index < kadrelo::Board::slotCount; ++index)
-        m_slots.at(static_cast<std::size_t>(index)) =
+        m_panels.at(static_cast<std::size_t>(kadrelo::Board::tileCount + index)) =
             namedIn<toolkit::Panel>(w, QStringLiteral("pnlAns%1").arg(index + 1));
     // The result dialog has a cmdOk of its own.
-    m_ok = namedIn<QPushButton>(w, QStringLiteral("cmdOk"));
-    m_clear = namedIn<QPushButton>(w, QStringLiteral("cmdClear"));
-    m_start = namedIn<QPushButton>(w, QStringLiteral("cmdStart"));
+    const std::array<const char*, 3> buttons{"cmdOk", "cmdClear", "cmdStart"};
+    for (std::size_t button = 0; button < buttons.size(); ++button)
+        m_buttons.at(button) = namedIn<QPushButton>(w, QString::fromLatin1(buttons.at(button)));
     m_history = namedIn<QListWidget>(w, QStringLiteral("lstHB"));
     m_timer = named<QTimer>(w, QStringLiteral("Timer1"));
     m_lblAns = named<QLabel>(m_frmAns, QStringLiteral("lblAns"));
@@ -37,15 +40,19 @@ bool GameWindows::show() {
 }
 
 toolkit::Panel* GameWindows::tile(int digit) const {
-    return m_tiles.at(static_cast<std::size_t>(digit));
+    if (!kadrelo::Board::isDigit(digit))
+        throw std::out_of_range("no tile " + std::to_string(digit));
+    return m_panels.at(static_cast<std::size_t>(digit));
 }
 
 toolkit::Panel* GameWindows::slot(int index) const {
-    return m_slots.at(static_cast<std::size_t>(index));
+    if (!kadrelo::Board::isSlot(index))
+        throw std::out_of_range("no slot " + std::to_string(index));
+    return m_panels.at(static_cast<std::size_t>(kadrelo::Board::tileCount + index));
 }
 
 QWidget* GameWindows::board() const {
-    return m_tiles.front()->parentWidget();
+    return m_panels.front()->parentWidget();
 }
 
 QMenu* GameWindows::menu(const char* name) const {

@@ -45,9 +45,9 @@ public:
     toolkit::Panel* slot(int index) const;
     // What the tiles and slots stand on.
     QWidget* board() const;
-    QPushButton* cmdOk() const { return m_ok; }
-    QPushButton* cmdClear() const { return m_clear; }
-    QPushButton* cmdStart() const { return m_start; }
+    QPushButton* cmdOk() const { return m_buttons[0]; }
+    QPushButton* cmdClear() const { return m_buttons[1]; }
+    QPushButton* cmdStart() const { return m_buttons[2]; }
     QListWidget* lstHB() const { return m_history; }
     QTimer* timer1() const { return m_timer; }
     // The result dialog's label.
@@ -60,11 +60,10 @@ private:
     std::unique_ptr<forms::TfrmMain> m_frmMain;
     forms::TfrmAns* m_frmAns = nullptr;
     forms::TfAbout* m_fAbout = nullptr;
-    std::array<toolkit::Panel*, kadrelo::Board::tileCount> m_tiles{};
-    std::array<toolkit::Panel*, kadrelo::Board::slotCount> m_slots{};
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_clear = nullptr;
-    QPushButton* m_start = nullptr;
+    // The tiles by digit, then the slots from the left.
+    std::array<toolkit::Panel*, kadrelo::Board::tileCount + kadrelo::Board::slotCount> m_panels{};
+    // cmdOk, cmdClear, cmdStart.
+    std::array<QPushButton*, 3> m_buttons{};
     QListWidget* m_history = nullptr;
     QTimer* m_timer = nullptr;
     QLabel* m_lblAns = nullptr;

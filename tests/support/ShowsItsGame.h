@@ -1,8 +1,9 @@
 // The one check of the main window against its game, for the widget tests and the random play
-// alike: every tile and slot draws what BoardLook says and is read out as GameTexts says, OK and
-// Clear are offered as the game says, the window is locked and Timer1 runs exactly while the
-// game is locked, and the title, the history and the result dialog read as GameTexts writes
-// them. What the game should be is not asked here: the rules' tests and the oracle say that.
+// alike: every tile and slot draws what BoardLook says and is read out as GameTexts says, the
+// board stands on BoardLook's background, OK and Clear are offered as the game says, the window
+// is locked and Timer1 runs exactly while the game is locked, the title, the history and the
+// result dialog read as GameTexts writes them, and the selected history line is one of them.
+// What the game should be is not asked here: the rules' tests and the oracle say that.
 #pragma once
 
 #include "tests/support/GameWindows.h"
