@@ -1,5 +1,6 @@
 #include "tests/modelcheck/GameReading.h"
 
+#include "rules/BoardLook.h"
 #include "rules/GameTexts.h"
 
 #include <array>
@@ -93,6 +94,22 @@ template <typename Game> GameReading read(const Game& game) {
     return r;
 }
 
+// "0123456789 1234": the digits of the tiles that drag, then the numbers of the slots.
+template <typename TileDrags, typename SlotDrags>
+std::string draggableText(TileDrags tileDrags, SlotDrags slotDrags) {
+    std::string text;
+    for (int digit = 0; digit < kadrelo::Board::tileCount; ++digit) {
+        if (tileDrags(digit))
+            text += static_cast<char>('0' + digit);
+    }
+    text += ' ';
+    for (int index = 0; index < kadrelo::Board::slotCount; ++index) {
+        if (slotDrags(index))
+            text += static_cast<char>('1' + index);
+    }
+    return text;
+}
+
 } // namespace
 
 void GameReading::addTo(Readings& r) const {
@@ -107,6 +124,7 @@ void GameReading::addTo(Readings& r) const {
     r.add("the guess text", quoted(guessText));
     r.add("the placed tiles", quoted(placed));
     r.add("the marks", quoted(marks));
+    r.add("the panels that drag", quoted(draggable));
     r.add("the secret", secret);
     r.add("the history entries", history);
     r.add("the selected history line", selectedHistoryLine);
@@ -119,12 +137,17 @@ void GameReading::addTo(Readings& r) const {
 
 GameReading readGame(const kadrelo::Game& game, const kadrelo::fakes::ScriptedDraws& draws) {
     GameReading r = read(game);
+    r.draggable =
+        draggableText([&game](int digit) { return kadrelo::tileLook(game, digit).draggable; },
+                      [&game](int index) { return kadrelo::slotLook(game, index).draggable; });
     r.drawCalls = draws.log();
     return r;
 }
 
 GameReading readGame(const oracle::Game& game) {
     GameReading r = read(game);
+    r.draggable = draggableText([&game](int digit) { return game.isTileDraggable(digit); },
+                                [&game](int /*index*/) { return game.isSlotDraggable(); });
     r.drawCalls = game.drawCalls();
     return r;
 }

@@ -30,6 +30,8 @@ struct GameReading {
     // The digits of the placed tiles, and each tile's mark: "-fb-------" ('f' fuchsia, 'b' black).
     std::string placed;
     std::string marks;
+    // The tiles and the slots a left press drags: "0123456789 1234". The game's are BoardLook's.
+    std::string draggable;
     std::string secret;
     std::vector<std::string> history;
     int selectedHistoryLine = -1;

@@ -195,6 +195,10 @@ void Game::resetToIdle() {
 // ---------------------------------------------------------------------------------------------
 // What the game holds
 
+bool Game::isTileDraggable(int digit) const {
+    return isSlotDraggable() && isDigit(digit) && !m_board.isPlaced(digit);
+}
+
 bool Game::isSolved() const {
     // From the winning result on, until the next start or the idle reset.
     return m_phase != Phase::idle && m_phase != Phase::composing;

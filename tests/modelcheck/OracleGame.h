@@ -7,8 +7,9 @@
 //
 // It knows nothing of windows, looks or texts: the window model adds the focus, the dialogs and
 // the input on top of it, and what each state looks like and says is BoardLook's and GameTexts'
-// (tabled by the rules' tests). Every act returns whether the game takes it; an act it refuses
-// changes nothing.
+// (tabled by the rules' tests). Of the looks it keeps only the rule of play among them, which
+// panels can be dragged. Every act returns whether the game takes it; an act it refuses changes
+// nothing.
 #pragma once
 
 #include "tests/modelcheck/OracleBoard.h"
@@ -117,6 +118,9 @@ public:
     bool mustConfirmGiveUp() const { return m_phase == Phase::composing; }
     bool isSolved() const;
     bool canSubmit() const { return m_board.isFull(); }
+    // A left press drags a free tile while a guess is composed, and any slot then.
+    bool isTileDraggable(int digit) const;
+    bool isSlotDraggable() const { return m_phase == Phase::composing; }
     // None before the first game.
     const std::optional<SecretCode>& secret() const { return m_secret; }
     const std::vector<HistoryEntry>& history() const { return m_history; }

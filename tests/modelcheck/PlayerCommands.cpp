@@ -180,7 +180,8 @@ void playClick(WindowModel& m, const Input& in, const Answers& a, Modals& modals
 }
 
 void playPanelDrag(WindowModel& m, const Input& in, const Answers& a, Modals& modals) {
-    const bool draggable = spot::isTile(in.at) ? m.tileDraggable(in.at) : m.slotDraggable();
+    const bool draggable =
+        spot::isTile(in.at) ? m.game.isTileDraggable(in.at) : m.game.isSlotDraggable();
     if (!draggable) {
         // A fixed panel does not drag: the key reaches the window as usual.
         if (in.key != 0)

@@ -20,14 +20,6 @@ void WindowModel::settle() {
         focus = Focus::start;
 }
 
-bool WindowModel::tileDraggable(int digit) const {
-    return game.phase() == oracle::Phase::composing && !game.board().isPlaced(digit);
-}
-
-bool WindowModel::slotDraggable() const {
-    return game.phase() == oracle::Phase::composing;
-}
-
 void WindowModel::selectLine() {
     selectedRow = game.selectedHistoryLine();
     rowKnown = true;

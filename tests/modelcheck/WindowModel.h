@@ -1,7 +1,7 @@
 // What the main window should do, derived from the player's input alone: the game as the
-// oracle (OracleGame.h) plays it, plus what only the window has: which panels a drag can start
-// on, the keyboard focus, the selected history line, and the dialogs each input should open,
-// with the answer the player gives each one and the game before and after it.
+// oracle (OracleGame.h) plays it, plus what only the window has: the keyboard focus, the
+// selected history line, and the dialogs each input should open, with the answer the player
+// gives each one and the game while it is open and after it.
 #pragma once
 
 #include "tests/modelcheck/OracleGame.h"
@@ -74,9 +74,6 @@ struct WindowModel {
     bool clearEnabled() const { return game.isRunning(); }
     // From the win's OK to the play-again question the window takes no input.
     bool windowEnabled() const { return !game.isLocked(); }
-    // A left press drags a tile that is free while a guess is composed, and any slot then.
-    bool tileDraggable(int digit) const;
-    bool slotDraggable() const;
 
     // The window's handlers, with the dialogs they open.
     void startClick(const Answers& answers, Modals& modals);
