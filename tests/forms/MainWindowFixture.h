@@ -61,9 +61,10 @@ protected:
     // OK, with the result dialog acknowledged; returns what it showed.
     SeenModal submit();
 
-    // The result dialog, answered by `act`. First, while it is open, it must show what the game
-    // announces and the window its game; what the game announced is kept in `announced`.
-    ModalAnswerer::Expectation resultDialog(const QString& description, ModalAnswerer::Act act);
+    // The result dialog, answered by `act`. First, while it is open, it and the main window must
+    // show what their game holds; what the game announced is kept in `announced`.
+    ModalAnswerer::Expectation resultDialog(const QString& description,
+                                            const ModalAnswerer::Act& act);
     // The result dialog, acknowledged by a click on its OK.
     ModalAnswerer::Expectation resultClickOk();
 

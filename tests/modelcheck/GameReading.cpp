@@ -72,9 +72,9 @@ template <typename Game> GameReading read(const Game& game) {
     r.mustConfirmGiveUp = game.mustConfirmGiveUp();
     r.isLocked = game.isLocked();
     r.canSubmit = game.canSubmit();
-    std::vector<int> digits;
+    std::array<int, kadrelo::Board::slotCount> digits{};
     for (int index = 0; index < kadrelo::Board::slotCount; ++index)
-        digits.push_back(board.slot(index).value_or(-1));
+        digits.at(static_cast<std::size_t>(index)) = board.slot(index).value_or(-1);
     r.inSlots = slotsText(digits);
     r.guess = slotsText(board.guess());
     r.guessText = board.guessText();

@@ -111,7 +111,7 @@ void LiveWindow::click(int s, Qt::MouseButton button) const {
     QTest::mouseClick(receiver(s), button, Qt::NoModifier, pointIn(s));
 }
 
-void LiveWindow::drag(int from, int to, int midKey) {
+void LiveWindow::drag(int from, int to, int midKey) const {
     QWidget* source = receiver(from);
     guitest::PanelDrag drag(source, pointIn(from));
     if (from == to)
@@ -122,11 +122,11 @@ void LiveWindow::drag(int from, int to, int midKey) {
     drag.release();
 }
 
-void LiveWindow::key(int qtKey) {
+void LiveWindow::key(int qtKey) const {
     guitest::keyClick(main(), static_cast<Qt::Key>(qtKey));
 }
 
-void LiveWindow::tick() {
+void LiveWindow::tick() const {
     main()->Timer1Timer();
 }
 

@@ -70,10 +70,10 @@ public:
     void click(int s, Qt::MouseButton button) const;
     // A left-button drag from one spot to another (leaving and coming back when they are the
     // same), with an optional key pressed just before the release (0: none).
-    void drag(int from, int to, int midKey);
-    void key(int qtKey);
+    void drag(int from, int to, int midKey) const;
+    void key(int qtKey) const;
     // One tick of the celebration's timer, as its timeout would call it.
-    void tick();
+    void tick() const;
 
     kadrelo::fakes::ScriptedDraws draws;
     // Answers as soon as events run, so that no input ever waits on a dialog.

@@ -440,25 +440,24 @@ void dismissResult(QWidget* modal, Dismiss dismiss) {
     }
 }
 
-// While the result dialog is open it shows what its game announces, and the game is where the
-// oracle is; right after it the window shows its game acknowledged, as the oracle has it.
-void answerResult(QWidget* modal, const SeenModal& seen, const ExpectedModal& e, LiveWindow& w) {
+// The windows against their game, and the game against the oracle, at a moment named by `when`.
+void compareAt(LiveWindow& w, const oracle::Game& expected, const std::string& when) {
+    for (std::string line : guitest::differencesFromItsGame(w.windows()))
+        w.answerer.addProblem(line.insert(0, when));
+    for (const std::string& line : gameProblems(w, expected, when))
+        w.answerer.addProblem(line);
+}
+
+// While the result dialog is open it (and the main window) shows what its game holds, and the
+// game is where the oracle is; right after it, the same with the guess acknowledged.
+void answerResult(QWidget* modal, const ExpectedModal& e, LiveWindow& w) {
     const std::string what = describe(e);
-    guitest::ModalAnswerer& answerer = w.answerer;
-    const texts::ResultDialogText said = texts::resultDialogText(w.windows().game());
-    if (seen.title.toStdString() != said.verdict || seen.text.toStdString() != said.label)
-        answerer.addProblem(what + " shows \"" + seen.title.toStdString() + "\" / \"" +
-                            seen.text.toStdString() + "\", its game says \"" + said.verdict +
-                            "\" / \"" + said.label + "\"");
-    for (const std::string& line : gameProblems(w, e.whileOpen, what + " open: "))
-        answerer.addProblem(line);
+    compareAt(w, e.whileOpen, what + " open: ");
     dismissResult(modal, e.dismiss);
     // The acknowledgement has reached the main window by now.
     const std::string after = what + ", right after it: ";
-    for (const std::string& line : gameProblems(w, e.after, after))
-        answerer.addProblem(line);
-    for (const std::string& line : guitest::differencesFromItsGame(w.windows()))
-        answerer.addProblem(after + line);
+    compareAt(w, e.after, after);
+    guitest::ModalAnswerer& answerer = w.answerer;
     const int row = w.windows().lstHB()->currentRow();
     if (row != e.rowAfter)
         answerer.addProblem(after + "history line " + std::to_string(row) +
@@ -466,7 +465,7 @@ void answerResult(QWidget* modal, const SeenModal& seen, const ExpectedModal& e,
 }
 
 guitest::ModalAnswerer::Expectation expectationOf(const ExpectedModal& e, LiveWindow& w) {
-    const auto act = [e, &w](QWidget* modal, SeenModal& seen) {
+    const auto act = [e, &w](QWidget* modal, const SeenModal& seen) {
         if (seen.ownerEnabled != e.ownerEnabled)
             w.answerer.addProblem(describe(e) + (e.ownerEnabled
                                                      ? ": opened over a disabled main window"
@@ -474,7 +473,7 @@ guitest::ModalAnswerer::Expectation expectationOf(const ExpectedModal& e, LiveWi
         if (e.kind == ExpectedModal::Kind::question)
             answerQuestion(qobject_cast<QMessageBox*>(modal), e, w.answerer);
         else
-            answerResult(modal, seen, e, w);
+            answerResult(modal, e, w);
     };
     if (e.kind == ExpectedModal::Kind::result)
         return guitest::ModalAnswerer::result(qs(describe(e)), act);

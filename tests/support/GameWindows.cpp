@@ -10,6 +10,15 @@
 
 namespace guitest {
 
+namespace {
+
+// Where the slot at the index stands among the panels: after the tiles.
+std::size_t slotAt(int index) {
+    return static_cast<std::size_t>(kadrelo::Board::tileCount) + static_cast<std::size_t>(index);
+}
+
+} // namespace
+
 GameWindows::GameWindows(kadrelo::DrawSource& draws)
     : m_frmMain(std::make_unique<forms::TfrmMain>(draws)),
       m_frmAns(new forms::TfrmAns(m_frmMain.get())), m_fAbout(new forms::TfAbout(m_frmMain.get())) {
@@ -19,7 +28,7 @@ GameWindows::GameWindows(kadrelo::DrawSource& draws)
         m_panels.at(static_cast<std::size_t>(digit)) =
             namedIn<toolkit::Panel>(w, QStringLiteral("pnl%1").arg(digit));
     for (int index = 0; index < kadrelo::Board::slotCount; ++index)
-        m_panels.at(static_cast<std::size_t>(kadrelo::Board::tileCount + index)) =
+        m_panels.at(slotAt(index)) =
             namedIn<toolkit::Panel>(w, QStringLiteral("pnlAns%1").arg(index + 1));
     // The result dialog has a cmdOk of its own.
     const std::array<const char*, 3> buttons{"cmdOk", "cmdClear", "cmdStart"};
@@ -48,7 +57,7 @@ toolkit::Panel* GameWindows::tile(int digit) const {
 toolkit::Panel* GameWindows::slot(int index) const {
     if (!kadrelo::Board::isSlot(index))
         throw std::out_of_range("no slot " + std::to_string(index));
-    return m_panels.at(static_cast<std::size_t>(kadrelo::Board::tileCount + index));
+    return m_panels.at(slotAt(index));
 }
 
 QWidget* GameWindows::board() const {
