@@ -34,20 +34,15 @@ void PrintTo(const HeldInWindow& c, std::ostream* os) {
     *os << c.name;
 }
 
-class HeldKeyTest : public MainWindowTest {
-protected:
-    // The result dialog, reached by the repeats of an Enter still held: whether they left it
-    // open is recorded, then its OK is clicked.
-    ModalAnswerer::Expectation resultThroughRepeatsOfEnter() {
-        return resultDialog(u8("repeats of Enter, then OK"), [](QWidget* modal, SeenModal& seen) {
-            keyRepeats(modal, Qt::Key_Return, repeats);
-            seen.stillOpenAfterTry = modal->isVisible();
-            QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
-        });
-    }
-};
+// The answer to the result dialog reached by the repeats of an Enter still held: whether they
+// left it open is recorded, then its OK is clicked.
+void repeatsOfEnterThenOk(QWidget* modal, SeenModal& seen) {
+    keyRepeats(modal, Qt::Key_Return, repeats);
+    seen.stillOpenAfterTry = modal->isVisible();
+    QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
+}
 
-class HeldKeyInTheWindow : public HeldKeyTest,
+class HeldKeyInTheWindow : public MainWindowTest,
                            public ::testing::WithParamInterface<HeldInWindow> {};
 
 TEST_P(HeldKeyInTheWindow, ActsOnceOrRepeatsAsItShould) {
@@ -90,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Enter held on OK with a full board: the press scores the guess, and the repeats, which now
 // reach the result dialog, do not acknowledge it.
-TEST_F(HeldKeyTest, HeldEnterScoresOnceAndLeavesTheResultOpen) {
+TEST_F(MainWindowTest, HeldEnterScoresOnceAndLeavesTheResultOpen) {
     startGame({1, 2, 3, 4});
     place("5678");
     cmdOk()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), cmdOk());
 
-    modals.expect(resultThroughRepeatsOfEnter());
+    modals.expect(resultDialog(u8("repeats of Enter, then OK"), repeatsOfEnterThenOk));
     press(frmMain, Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
     // The key is still down when the dialog has gone: its repeats reach the main window.
@@ -114,7 +109,7 @@ TEST_F(HeldKeyTest, HeldEnterScoresOnceAndLeavesTheResultOpen) {
 
 // Enter held on the give-up question answers it once; its repeats leave the reveal that follows
 // on screen, and then start no game over the new one.
-TEST_F(HeldKeyTest, HeldEnterAnswersTheQuestionOnceAndTheRevealStays) {
+TEST_F(MainWindowTest, HeldEnterAnswersTheQuestionOnceAndTheRevealStays) {
     startGame({1, 2, 3, 4});
     place("5678");
     draws.append({5, 6, 7, 8});
@@ -124,7 +119,7 @@ TEST_F(HeldKeyTest, HeldEnterAnswersTheQuestionOnceAndTheRevealStays) {
                    [](QWidget* modal, SeenModal&) {
                        press(modal, Qt::Key_Return);
                    }});
-    modals.expect(resultThroughRepeatsOfEnter());
+    modals.expect(resultDialog(u8("repeats of Enter, then OK"), repeatsOfEnterThenOk));
     keyClick(frmMain, Qt::Key_F2);
     ASSERT_TRUE(modals.allAnswered());
     keyRepeats(frmMain, Qt::Key_Return, repeats);
