@@ -45,9 +45,9 @@ public:
     toolkit::Panel* slot(int index) const;
     // What the tiles and slots stand on.
     QWidget* board() const;
-    QPushButton* cmdOk() const { return m_buttons[0]; }
-    QPushButton* cmdClear() const { return m_buttons[1]; }
-    QPushButton* cmdStart() const { return m_buttons[2]; }
+    QPushButton* cmdOk() const { return m_buttons.at(0); }
+    QPushButton* cmdClear() const { return m_buttons.at(1); }
+    QPushButton* cmdStart() const { return m_buttons.at(2); }
     QListWidget* lstHB() const { return m_history; }
     QTimer* timer1() const { return m_timer; }
     // The result dialog's label.
