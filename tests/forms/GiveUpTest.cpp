@@ -96,8 +96,8 @@ TEST_F(GiveUpTest, QuestionBoxIsAJapaneseYesNoQuestionWithYesAsDefault) {
     EXPECT_EQ(question.title, qs(kadrelo::texts::questionCaption));
     EXPECT_EQ(question.icon, QMessageBox::Question);
     EXPECT_TRUE(question.yesIsDefault);
-    EXPECT_TRUE(question.yesText.contains(u8("はい"))) << question.yesText.toStdString();
-    EXPECT_TRUE(question.noText.contains(u8("いいえ"))) << question.noText.toStdString();
+    EXPECT_EQ(question.yesText, qs(kadrelo::texts::yesAnswer));
+    EXPECT_EQ(question.noText, qs(kadrelo::texts::noAnswer));
     EXPECT_TRUE(question.ownerEnabled);
 }
 

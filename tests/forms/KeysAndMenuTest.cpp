@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, AboutBoxClosesOnEnterButNotOnEsc) {
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
-    EXPECT_EQ(modals.seen().back().title, u8("バージョン情報"));
+    EXPECT_EQ(modals.seen().back().title, qs(kadrelo::texts::aboutTitle));
     EXPECT_FALSE(fAbout->isVisible());
     EXPECT_EQ(fAbout->result(), QDialog::Accepted);
 }

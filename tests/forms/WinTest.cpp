@@ -11,7 +11,7 @@ namespace guitest {
 namespace {
 
 const QString askPlayAgain = qs(kadrelo::texts::askPlayAgain);
-constexpr int blinkMs = 200;
+constexpr int blinkMs = static_cast<int>(kadrelo::Game::celebrationTickInterval.count());
 // The whole celebration's blinks, with room for a slow machine.
 constexpr int celebrationLimitMs = kadrelo::Game::celebrationTicks * blinkMs + 6000;
 
