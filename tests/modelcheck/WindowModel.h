@@ -30,8 +30,8 @@ struct QuestionAnswer {
 // secret should the input start a game. Only what the window actually asks is used.
 struct Answers {
     std::vector<std::int32_t> draws;
-    QuestionAnswer endGame;   // "このゲームを終了しますか？"
-    QuestionAnswer playAgain; // "もう一度遊びますか？"
+    QuestionAnswer endGame;   // to "end this game?"
+    QuestionAnswer playAgain; // to "play again?"
     Dismiss result = Dismiss::clickOk;
     Dismiss reveal = Dismiss::clickOk;
 };
