@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 
 namespace guitest {
@@ -16,81 +17,84 @@ protected:
         MainWindowTest::SetUp();
         startGame({1, 2, 3, 4});
     }
-    PanelLook slotLook(int number) const { return lookOf(slot(number)); }
+    std::optional<int> inSlot(int index) const { return game().board().slot(index); }
+    bool placed(int digit) const { return game().board().isPlaced(digit); }
 };
 
 TEST_F(BoardDragTest, TileOnAnEmptySlotIsPlacedAndUsedUp) {
-    dragAndDrop(tile(7), slot(1));
+    dragAndDrop(tile(7), slot(0));
 
-    EXPECT_EQ(slot(1)->caption(), u8("7"));
-    EXPECT_EQ(lookOf(tile(7)), (PanelLook{u8("7"), yellow, grey, 14, false}));
-    EXPECT_FALSE(cmdOk()->isEnabled());
+    EXPECT_EQ(inSlot(0), 7);
+    EXPECT_TRUE(placed(7));
+    EXPECT_FALSE(game().canSubmit());
+    EXPECT_TRUE(showsItsGame(window()));
 
     // A used tile cannot be dragged again.
-    dragAndDrop(tile(7), slot(2));
-    EXPECT_EQ(slot(2)->caption(), QString());
+    dragAndDrop(tile(7), slot(1));
+    EXPECT_EQ(inSlot(1), std::nullopt);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(BoardDragTest, TileOnAFilledSlotReplacesItsDigitAndFreesTheOldTile) {
-    dragAndDrop(tile(7), slot(1));
-    dragAndDrop(tile(3), slot(1));
+    dragAndDrop(tile(7), slot(0));
+    dragAndDrop(tile(3), slot(0));
 
-    EXPECT_EQ(slot(1)->caption(), u8("3"));
-    EXPECT_EQ(lookOf(tile(7)), (PanelLook{u8("7"), yellow, blue, 18, true}));
-    EXPECT_EQ(lookOf(tile(3)), (PanelLook{u8("3"), yellow, grey, 14, false}));
+    EXPECT_EQ(inSlot(0), 3);
+    EXPECT_FALSE(placed(7));
+    EXPECT_TRUE(placed(3));
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(BoardDragTest, SlotOnAnEmptySlotMovesTheDigit) {
-    dragAndDrop(tile(7), slot(1));
-    dragAndDrop(tile(8), slot(2));
-    dragAndDrop(tile(9), slot(3));
-    dragAndDrop(slot(1), slot(4));
+    dragAndDrop(tile(7), slot(0));
+    dragAndDrop(tile(8), slot(1));
+    dragAndDrop(tile(9), slot(2));
+    dragAndDrop(slot(0), slot(3));
 
-    EXPECT_EQ(slot(1)->caption(), QString());
-    EXPECT_EQ(slot(4)->caption(), u8("7"));
-    EXPECT_TRUE(slot(1)->dragMode() == toolkit::Panel::DragMode::Automatic);
-    EXPECT_FALSE(cmdOk()->isEnabled());
-    EXPECT_FALSE(tile(7)->dragMode() == toolkit::Panel::DragMode::Automatic);
+    EXPECT_EQ(inSlot(0), std::nullopt);
+    EXPECT_EQ(inSlot(3), 7);
+    EXPECT_TRUE(placed(7));
+    EXPECT_FALSE(game().canSubmit());
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(BoardDragTest, SlotDroppedBackOnItselfChangesNothing) {
-    dragAndDrop(tile(7), slot(2));
-    const WindowLook before = lookOf(*frmMain);
+    dragAndDrop(tile(7), slot(1));
+    const WindowLook before = lookOf(window());
 
-    dragAndDrop(slot(2), slot(2));
+    dragAndDrop(slot(1), slot(1));
 
-    EXPECT_EQ(lookOf(*frmMain), before);
+    EXPECT_EQ(lookOf(window()), before);
 }
 
 TEST_F(BoardDragTest, FourthDigitEnablesOkAndAnExchangeKeepsIt) {
     place("5678");
-    EXPECT_TRUE(cmdOk()->isEnabled());
+    EXPECT_TRUE(game().canSubmit());
+    EXPECT_TRUE(showsItsGame(window()));
 
-    dragAndDrop(slot(1), slot(4));
+    dragAndDrop(slot(0), slot(3));
 
-    EXPECT_EQ(slot(1)->caption(), u8("8"));
-    EXPECT_EQ(slot(4)->caption(), u8("5"));
-    EXPECT_TRUE(cmdOk()->isEnabled());
+    EXPECT_EQ(slotsOfTheGame(), "8675");
+    EXPECT_TRUE(game().canSubmit());
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(BoardDragTest, ClearEmptiesTheSlotsAndFreesEveryTile) {
     place("5678");
     QTest::mouseClick(cmdClear(), Qt::LeftButton);
 
-    const WindowLook look = lookOf(*frmMain);
-    for (const PanelLook& answer : look.answers)
-        EXPECT_EQ(answer, (PanelLook{QString(), aqua, blue, 22, true}));
-    for (int digit = 0; digit < 10; ++digit)
-        EXPECT_TRUE(look.tiles[static_cast<std::size_t>(digit)].draggable) << digit;
-    EXPECT_FALSE(look.okEnabled);
-    EXPECT_TRUE(look.clearEnabled);
-    EXPECT_EQ(look.title, u8("Kadrelo - 1st Try"));
+    EXPECT_EQ(slotsOfTheGame(), "....");
+    for (int digit = 0; digit < kadrelo::Board::tileCount; ++digit)
+        EXPECT_FALSE(placed(digit)) << digit;
+    EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+    EXPECT_EQ(game().triesTaken(), 0);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 // Where a drag ends without effect, and the cursor the drag shows over it.
 struct DeadDrop {
     const char* name;
-    std::function<QWidget*(forms::TfrmMain&)> target;
+    std::function<QWidget*(const GameWindows&)> target;
     // A point of the target to aim at; the middle when (-1, -1).
     QPoint local;
     Qt::CursorShape cursor;
@@ -103,10 +107,10 @@ void PrintTo(const DeadDrop& c, std::ostream* os) {
 class DeadDropTest : public BoardDragTest, public ::testing::WithParamInterface<DeadDrop> {};
 
 TEST_P(DeadDropTest, TileDropChangesNothingAndCursorTellsIt) {
-    dragAndDrop(tile(2), slot(1));
-    dragAndDrop(tile(4), slot(3));
-    const WindowLook before = lookOf(*frmMain);
-    QWidget* target = GetParam().target(*frmMain);
+    dragAndDrop(tile(2), slot(0));
+    dragAndDrop(tile(4), slot(2));
+    const WindowLook before = lookOf(window());
+    QWidget* target = GetParam().target(window());
 
     PanelDrag drag(tile(9));
     drag.moveTo(target, GetParam().local);
@@ -114,108 +118,109 @@ TEST_P(DeadDropTest, TileDropChangesNothingAndCursorTellsIt) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), GetParam().cursor);
     drag.dropOn(target, GetParam().local);
 
-    EXPECT_EQ(lookOf(*frmMain), before);
+    EXPECT_EQ(lookOf(window()), before);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(toolkit::Panel::dragged(), nullptr);
 }
 
 TEST_P(DeadDropTest, SlotDropChangesNothing) {
-    dragAndDrop(tile(2), slot(1));
-    const WindowLook before = lookOf(*frmMain);
+    dragAndDrop(tile(2), slot(0));
+    const WindowLook before = lookOf(window());
 
-    dragAndDrop(slot(1), GetParam().target(*frmMain));
+    dragAndDrop(slot(0), GetParam().target(window()));
 
-    EXPECT_EQ(lookOf(*frmMain), before);
+    EXPECT_EQ(lookOf(window()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, DeadDropTest,
     ::testing::Values(DeadDrop{"UsableTile",
-                               [](forms::TfrmMain& w) { return tileOf(w, 5); },
+                               [](const GameWindows& w) { return w.tile(5); },
                                {-1, -1},
                                Qt::DragMoveCursor},
                       DeadDrop{"UsedTile",
-                               [](forms::TfrmMain& w) { return tileOf(w, 4); },
+                               [](const GameWindows& w) { return w.tile(4); },
                                {-1, -1},
                                Qt::DragMoveCursor},
                       // Between the two rows of tiles.
                       DeadDrop{"Background",
-                               [](forms::TfrmMain& w) { return w.client(); },
+                               [](const GameWindows& w) { return w.board(); },
                                {100, 88},
                                Qt::DragMoveCursor},
                       DeadDrop{"StartButton",
-                               [](forms::TfrmMain& w) { return buttonOf(w, "cmdStart"); },
+                               [](const GameWindows& w) { return w.cmdStart(); },
                                {-1, -1},
                                Qt::ForbiddenCursor},
                       DeadDrop{"ClearButton",
-                               [](forms::TfrmMain& w) { return buttonOf(w, "cmdClear"); },
+                               [](const GameWindows& w) { return w.cmdClear(); },
                                {-1, -1},
                                Qt::ForbiddenCursor},
                       DeadDrop{"HistoryList",
-                               [](forms::TfrmMain& w) { return listOf(w); },
+                               [](const GameWindows& w) { return w.lstHB(); },
                                {-1, -1},
                                Qt::ForbiddenCursor},
                       DeadDrop{"MenuBar",
-                               [](forms::TfrmMain& w) { return w.menuWidget(); },
+                               [](const GameWindows& w) { return w.frmMain()->menuWidget(); },
                                {5, 5},
                                Qt::ForbiddenCursor}),
     [](const ::testing::TestParamInfo<DeadDrop>& info) { return std::string(info.param.name); });
 
 TEST_F(BoardDragTest, CursorFollowsTheDragFromPanelToButtonAndBack) {
     PanelDrag drag(tile(6));
-    drag.moveTo(slot(1));
+    drag.moveTo(slot(0));
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
     drag.moveTo(cmdOk());
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
-    drag.dropOn(slot(2));
+    drag.dropOn(slot(1));
 
-    EXPECT_EQ(slot(2)->caption(), u8("6"));
+    EXPECT_EQ(inSlot(1), 6);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(BoardDragTest, EscDuringADragCancelsItWithoutPressingClear) {
-    dragAndDrop(tile(1), slot(1));
-    const WindowLook before = lookOf(*frmMain);
+    dragAndDrop(tile(1), slot(0));
+    const WindowLook before = lookOf(window());
 
     PanelDrag drag(tile(6));
-    drag.moveTo(slot(2));
-    keyClick(frmMain.get(), Qt::Key_Escape);
+    drag.moveTo(slot(1));
+    keyClick(frmMain, Qt::Key_Escape);
     EXPECT_EQ(toolkit::Panel::dragged(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    drag.dropOn(slot(2));
+    drag.dropOn(slot(1));
 
-    EXPECT_EQ(lookOf(*frmMain), before);
+    EXPECT_EQ(lookOf(window()), before);
 }
 
 TEST_F(BoardDragTest, KeysDuringADragDoNothing) {
-    dragAndDrop(tile(1), slot(1));
-    const WindowLook before = lookOf(*frmMain);
+    dragAndDrop(tile(1), slot(0));
+    const WindowLook before = lookOf(window());
 
     PanelDrag drag(tile(6));
-    drag.moveTo(slot(2));
+    drag.moveTo(slot(1));
     // F2 and Enter would start a new game (and ask first); the drag swallows them.
-    keyClick(frmMain.get(), Qt::Key_F2);
-    keyClick(frmMain.get(), Qt::Key_Return);
-    EXPECT_EQ(lookOf(*frmMain), before);
-    drag.dropOn(slot(2));
+    keyClick(frmMain, Qt::Key_F2);
+    keyClick(frmMain, Qt::Key_Return);
+    EXPECT_EQ(lookOf(window()), before);
+    drag.dropOn(slot(1));
 
     EXPECT_TRUE(modals.seen().empty());
-    EXPECT_EQ(slot(2)->caption(), u8("6"));
+    EXPECT_EQ(inSlot(1), 6);
 }
 
 TEST_F(BoardDragTest, RightButtonDuringADragCancelsIt) {
     PanelDrag drag(tile(6));
-    drag.moveTo(slot(2));
-    const QPoint over = tile(6)->mapFromGlobal(slot(2)->mapToGlobal(slot(2)->rect().center()));
-    QTest::mousePress(tile(6), Qt::RightButton, Qt::NoModifier, over);
-    QTest::mouseRelease(tile(6), Qt::RightButton, Qt::NoModifier, over);
+    drag.moveTo(slot(1));
+    const QPoint over = tile(6)->mapFromGlobal(slot(1)->mapToGlobal(slot(1)->rect().center()));
+    pressMouse(tile(6), Qt::RightButton, over);
+    releaseMouse(tile(6), Qt::RightButton, over);
     EXPECT_EQ(toolkit::Panel::dragged(), nullptr);
-    drag.dropOn(slot(2));
+    drag.dropOn(slot(1));
 
-    EXPECT_EQ(slot(2)->caption(), QString());
-    EXPECT_TRUE(tile(6)->dragMode() == toolkit::Panel::DragMode::Automatic);
+    EXPECT_EQ(inSlot(1), std::nullopt);
+    EXPECT_FALSE(placed(6));
     // The press that cancelled the drag is not a mark.
-    EXPECT_EQ(tile(6)->color(), yellow);
+    EXPECT_EQ(game().board().mark(6), kadrelo::Mark::none);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 } // namespace

@@ -22,74 +22,63 @@ void release(QWidget* anyWidgetOfWindow, Qt::Key key) {
     QTest::keyRelease(anyWidgetOfWindow->window()->windowHandle(), key);
 }
 
-// The result dialog, reached by the repeats of an Enter still held: whether they left it open is
-// recorded, then its OK is clicked.
-ModalAnswerer::Expectation resultThroughRepeatsOfEnter() {
-    return ModalAnswerer::result(
-        u8("repeats of Enter, then OK"), [](QWidget* modal, SeenModal& seen) {
-            keyRepeats(modal, Qt::Key_Return, repeats);
-            seen.stillOpenAfterTry = modal->isVisible();
-            QTest::mouseClick(named<QPushButton>(modal, "cmdOk"), Qt::LeftButton);
-        });
-}
-
 // A key held in the main window while no dialog is open.
 struct HeldInWindow {
     const char* name;
     const char* typedFirst; // digits typed in a running game first; nullptr: the window is idle
     Qt::Key key;
-    const char* title; // the title afterwards
-    const char* board; // the slots afterwards, '.' for an empty one
+    const char* slotsAfter; // the game's slots afterwards, '.' for an empty one
 };
 
 void PrintTo(const HeldInWindow& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The answer to the result dialog reached by the repeats of an Enter still held: whether they
+// left it open is recorded, then its OK is clicked.
+void repeatsOfEnterThenOk(QWidget* modal, SeenModal& seen) {
+    keyRepeats(modal, Qt::Key_Return, repeats);
+    seen.stillOpenAfterTry = modal->isVisible();
+    QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
+}
+
 class HeldKeyInTheWindow : public MainWindowTest,
-                           public ::testing::WithParamInterface<HeldInWindow> {
-protected:
-    QString slotsShown() const {
-        QString shown;
-        for (int number = 1; number <= 4; ++number) {
-            const QString caption = slot(number)->caption();
-            shown += caption.isEmpty() ? QStringLiteral(".") : caption;
-        }
-        return shown;
-    }
-};
+                           public ::testing::WithParamInterface<HeldInWindow> {};
 
 TEST_P(HeldKeyInTheWindow, ActsOnceOrRepeatsAsItShould) {
     const HeldInWindow& c = GetParam();
     if (c.typedFirst != nullptr) {
         startGame({1, 2, 3, 4});
         for (const char* digit = c.typedFirst; *digit != '\0'; ++digit)
-            keyClick(frmMain.get(), static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
+            keyClick(frmMain, static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
     } else {
         draws.append({1, 2, 3, 4});
     }
     lstHB()->setFocus();
 
     // Any question a repeat raised would be unexpected, and fail the test.
-    press(frmMain.get(), c.key);
-    keyRepeats(frmMain.get(), c.key, repeats);
-    release(frmMain.get(), c.key);
+    press(frmMain, c.key);
+    keyRepeats(frmMain, c.key, repeats);
+    release(frmMain, c.key);
     QApplication::processEvents();
 
     EXPECT_TRUE(modals.seen().empty());
-    EXPECT_EQ(title(), u8(c.title));
-    EXPECT_EQ(slotsShown(), u8(c.board));
+    // One game, on its first try.
+    EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+    EXPECT_EQ(game().triesTaken(), 0);
+    EXPECT_EQ(draws.used(), 4u);
+    EXPECT_EQ(slotsOfTheGame(), c.slotsAfter);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HeldKeyInTheWindow,
     ::testing::Values(
         // Once the first press has started a game, a repeat would offer to give it up.
-        HeldInWindow{"F2StartsOneGame", nullptr, Qt::Key_F2, "Kadrelo - 1st Try", "...."},
-        HeldInWindow{"EnterStartsOneGame", nullptr, Qt::Key_Return, "Kadrelo - 1st Try", "...."},
+        HeldInWindow{"F2StartsOneGame", nullptr, Qt::Key_F2, "...."},
+        HeldInWindow{"EnterStartsOneGame", nullptr, Qt::Key_Return, "...."},
         // Taking back repeats, as in any text field: the press and its repeats empty the board.
-        HeldInWindow{"BackspaceTakesBackOneDigitPerRepeat", "1234", Qt::Key_Backspace,
-                     "Kadrelo - 1st Try", "...."}),
+        HeldInWindow{"BackspaceTakesBackOneDigitPerRepeat", "1234", Qt::Key_Backspace, "...."}),
     [](const ::testing::TestParamInfo<HeldInWindow>& info) {
         return std::string(info.param.name);
     });
@@ -102,18 +91,20 @@ TEST_F(MainWindowTest, HeldEnterScoresOnceAndLeavesTheResultOpen) {
     cmdOk()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), cmdOk());
 
-    modals.expect(resultThroughRepeatsOfEnter());
-    press(frmMain.get(), Qt::Key_Return);
+    modals.expect(resultDialog(u8("repeats of Enter, then OK"), repeatsOfEnterThenOk));
+    press(frmMain, Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
     // The key is still down when the dialog has gone: its repeats reach the main window.
-    keyRepeats(frmMain.get(), Qt::Key_Return, repeats);
-    release(frmMain.get(), Qt::Key_Return);
+    keyRepeats(frmMain, Qt::Key_Return, repeats);
+    release(frmMain, Qt::Key_Return);
     QApplication::processEvents();
 
     ASSERT_EQ(modals.seen().size(), 1u);
     EXPECT_EQ(modals.seen().front().stillOpenAfterTry, true);
-    EXPECT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
-    EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
+    ASSERT_EQ(game().history().size(), 1u);
+    EXPECT_EQ(game().history().front().guess, "5678");
+    EXPECT_EQ(game().triesTaken(), 1);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 // Enter held on the give-up question answers it once; its repeats leave the reveal that follows
@@ -124,23 +115,27 @@ TEST_F(MainWindowTest, HeldEnterAnswersTheQuestionOnceAndTheRevealStays) {
     draws.append({5, 6, 7, 8});
 
     // The answer is the key's first press, given from inside the question's loop.
-    modals.expect({u8("Enter pressed"), SeenModal::Kind::Question, u8("このゲームを終了しますか？"),
+    modals.expect({u8("Enter pressed"), SeenModal::Kind::Question, qs(kadrelo::texts::askEndGame),
                    [](QWidget* modal, SeenModal&) {
                        press(modal, Qt::Key_Return);
                    }});
-    modals.expect(resultThroughRepeatsOfEnter());
-    keyClick(frmMain.get(), Qt::Key_F2);
+    modals.expect(resultDialog(u8("repeats of Enter, then OK"), repeatsOfEnterThenOk));
+    keyClick(frmMain, Qt::Key_F2);
     ASSERT_TRUE(modals.allAnswered());
-    keyRepeats(frmMain.get(), Qt::Key_Return, repeats);
-    release(frmMain.get(), Qt::Key_Return);
+    keyRepeats(frmMain, Qt::Key_Return, repeats);
+    release(frmMain, Qt::Key_Return);
     QApplication::processEvents();
 
     ASSERT_EQ(modals.seen().size(), 2u);
-    EXPECT_EQ(modals.seen().back().title, u8("あなたの負け！"));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced.front(), kadrelo::Announcement::reveal);
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
-    EXPECT_EQ(title(), u8("Kadrelo - 1st Try"));
-    EXPECT_TRUE(historyOf(*frmMain).isEmpty());
-    EXPECT_EQ(frmMain->game().secret()->text(), "5678");
+    // The new game, and only it, on its first try.
+    EXPECT_EQ(game().secret(), kadrelo::SecretCode({5, 6, 7, 8}));
+    EXPECT_EQ(game().triesTaken(), 0);
+    EXPECT_TRUE(game().history().empty());
+    EXPECT_EQ(draws.used(), 8u);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 } // namespace

@@ -58,10 +58,10 @@ TEST_F(MainWindowTest, OkScrollsTheSelectedHistoryLineBackIntoView) {
     // OK selects the line already selected, the last one, and shows it while the result is up.
     int rowWhileOpen = -2;
     bool inViewWhileOpen = false;
-    modals.expect(ModalAnswerer::result(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
+    modals.expect(resultDialog(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
         rowWhileOpen = list->currentRow();
         inViewWhileOpen = list->currentItem() != nullptr && inView(list, list->currentItem());
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
     }));
     QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());

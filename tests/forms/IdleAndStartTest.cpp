@@ -10,40 +10,26 @@
 namespace guitest {
 namespace {
 
-const PanelLook idleSlot{QString(), aqua, blue, 22, false};
-
-PanelLook idleTile(int digit) {
-    return {QString::number(digit), yellow, grey, 14, false};
-}
-PanelLook usableTile(int digit) {
-    return {QString::number(digit), yellow, blue, 18, true};
-}
-
 TEST_F(MainWindowTest, FirstDisplayIsAnIdleBoard) {
-    const WindowLook look = lookOf(*frmMain);
-    EXPECT_EQ(look.title, u8("Kadrelo"));
-    EXPECT_FALSE(look.okEnabled);
-    EXPECT_FALSE(look.clearEnabled);
+    EXPECT_EQ(game().phase(), kadrelo::Phase::idle);
+    EXPECT_EQ(game().secret(), std::nullopt);
+    EXPECT_TRUE(showsItsGame(window()));
+    // Start is always offered.
     EXPECT_TRUE(cmdStart()->isEnabled());
-    EXPECT_TRUE(look.history.isEmpty());
-    for (int digit = 0; digit < 10; ++digit)
-        EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)], idleTile(digit)) << digit;
-    for (const PanelLook& answer : look.answers)
-        EXPECT_EQ(answer, idleSlot);
 }
 
 TEST_F(MainWindowTest, IdleBoardIgnoresDragsAndMarks) {
-    const WindowLook before = lookOf(*frmMain);
+    const WindowLook before = lookOf(window());
     {
         PanelDrag drag(tile(7));
-        drag.moveTo(slot(1));
+        drag.moveTo(slot(0));
         EXPECT_EQ(toolkit::Panel::dragged(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        drag.dropOn(slot(1));
+        drag.dropOn(slot(0));
     }
-    dragAndDrop(slot(1), slot(2));
+    dragAndDrop(slot(0), slot(1));
     QTest::mouseClick(tile(4), Qt::RightButton);
-    EXPECT_EQ(lookOf(*frmMain), before);
+    EXPECT_EQ(lookOf(window()), before);
 }
 
 TEST_F(MainWindowTest, WindowHasAFixedSizeAndNoMinimiseOrMaximiseBox) {
@@ -55,7 +41,7 @@ TEST_F(MainWindowTest, WindowHasAFixedSizeAndNoMinimiseOrMaximiseBox) {
 
 struct StartWay {
     const char* name;
-    std::function<void(forms::TfrmMain&)> press;
+    std::function<void(GameWindows&)> press;
 };
 
 void PrintTo(const StartWay& c, std::ostream* os) {
@@ -66,18 +52,14 @@ class StartTest : public MainWindowTest, public ::testing::WithParamInterface<St
 
 TEST_P(StartTest, StartsAGameWithoutAsking) {
     draws.append({1, 2, 3, 4});
-    GetParam().press(*frmMain);
+    GetParam().press(window());
 
     // Any question box would have been flagged and closed by the answerer.
     EXPECT_TRUE(modals.seen().empty());
-    const WindowLook look = lookOf(*frmMain);
-    EXPECT_EQ(look.title, u8("Kadrelo - 1st Try"));
-    EXPECT_TRUE(look.clearEnabled);
-    EXPECT_FALSE(look.okEnabled);
-    for (int digit = 0; digit < 10; ++digit)
-        EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)], usableTile(digit)) << digit;
-    for (const PanelLook& answer : look.answers)
-        EXPECT_EQ(answer, (PanelLook{QString(), aqua, blue, 22, true}));
+    EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+    EXPECT_EQ(game().triesTaken(), 0);
+    EXPECT_EQ(slotsOfTheGame(), "....");
+    EXPECT_TRUE(showsItsGame(window()));
     EXPECT_EQ(draws.used(), 4u);
 }
 
@@ -85,24 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, StartTest,
     ::testing::Values(
         StartWay{"StartButton",
-                 [](forms::TfrmMain& w) {
-                     QTest::mouseClick(buttonOf(w, "cmdStart"), Qt::LeftButton);
+                 [](GameWindows& w) {
+                     QTest::mouseClick(w.cmdStart(), Qt::LeftButton);
                  }},
         StartWay{"F2",
-                 [](forms::TfrmMain& w) {
-                     keyClick(&w, Qt::Key_F2);
+                 [](GameWindows& w) {
+                     keyClick(w.frmMain(), Qt::Key_F2);
                  }},
         // The history list has the focus at first; Enter goes on to the default button.
         StartWay{"EnterWithoutFocusedButton",
-                 [](forms::TfrmMain& w) {
-                     ASSERT_EQ(w.focusWidget(), listOf(w));
-                     keyClick(&w, Qt::Key_Return);
+                 [](GameWindows& w) {
+                     ASSERT_EQ(w.frmMain()->focusWidget(), w.lstHB());
+                     keyClick(w.frmMain(), Qt::Key_Return);
                  }},
         StartWay{"GameMenu",
-                 [](forms::TfrmMain& w) {
-                     keyClick(&w, Qt::Key_G, Qt::AltModifier);
-                     ASSERT_TRUE(menuOf(w, "mnuGame")->isVisible());
-                     QTest::keyClick(menuOf(w, "mnuGame"), Qt::Key_S);
+                 [](GameWindows& w) {
+                     keyClick(w.frmMain(), Qt::Key_G, Qt::AltModifier);
+                     ASSERT_TRUE(w.menu("mnuGame")->isVisible());
+                     QTest::keyClick(w.menu("mnuGame"), Qt::Key_S);
                  }}),
     [](const ::testing::TestParamInfo<StartWay>& info) { return std::string(info.param.name); });
 

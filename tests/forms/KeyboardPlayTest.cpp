@@ -12,21 +12,11 @@
 namespace guitest {
 namespace {
 
-// The slots' captions left to right, '.' for an empty one.
-QString typedGuess(const forms::TfrmMain& w) {
-    QString shown;
-    for (int number = 1; number <= 4; ++number) {
-        const QString caption = slotOf(w, number)->caption();
-        shown += caption.isEmpty() ? QStringLiteral(".") : caption;
-    }
-    return shown;
-}
-
 struct KeyboardCase {
     const char* focus;      // the control holding the focus when the keys come
     const char* typedFirst; // digits typed before the focus is put there
     std::vector<Qt::Key> keys;
-    const char* after; // the slots afterwards, '.' for an empty one
+    const char* after; // the game's slots afterwards, '.' for an empty one
 };
 
 void PrintTo(const KeyboardCase& c, std::ostream* os) {
@@ -40,21 +30,17 @@ TEST_P(KeyboardPlayTest, DigitsAndBackspaceComposeTheGuess) {
     const KeyboardCase& c = GetParam();
     startGame({1, 2, 3, 4});
     for (const char* digit = c.typedFirst; *digit != '\0'; ++digit)
-        keyClick(frmMain.get(), static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
-    auto* focus = frmMain->client()->findChild<QWidget*>(QString::fromLatin1(c.focus));
-    ASSERT_NE(focus, nullptr);
+        keyClick(frmMain, static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
+    auto* focus = namedIn<QWidget>(frmMain, QString::fromLatin1(c.focus));
     focus->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), focus);
 
     for (const Qt::Key key : c.keys)
-        keyClick(frmMain.get(), key);
+        keyClick(frmMain, key);
 
-    const QString shown = typedGuess(*frmMain);
-    EXPECT_EQ(shown, QString::fromLatin1(c.after));
-    // The tiles follow: those in the slots are used up, the others free.
-    for (int digit = 0; digit < 10; ++digit)
-        EXPECT_EQ(lookOf(tile(digit)).draggable, !shown.contains(QString::number(digit))) << digit;
-    EXPECT_EQ(cmdOk()->isEnabled(), !shown.contains(QLatin1Char('.')));
+    EXPECT_EQ(slotsOfTheGame(), c.after);
+    // The tiles and OK follow.
+    EXPECT_TRUE(showsItsGame(window()));
     EXPECT_TRUE(modals.seen().empty());
 }
 
@@ -76,7 +62,7 @@ struct ModifiedDigit {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    const char* after; // the slots afterwards, '.' for an empty one
+    const char* after; // the game's slots afterwards, '.' for an empty one
 };
 
 void PrintTo(const ModifiedDigit& c, std::ostream* os) {
@@ -90,15 +76,13 @@ TEST_P(ModifiedDigitTest, KeypadDigitsPlaceTheirTileCtrlAndAltDigitsNothing) {
     const ModifiedDigit& c = GetParam();
     startGame({1, 2, 3, 4});
     // A guess under way, so a digit that counts goes to the second slot.
-    keyClick(frmMain.get(), Qt::Key_2);
-    ASSERT_EQ(typedGuess(*frmMain).toStdString(), "2...");
+    keyClick(frmMain, Qt::Key_2);
+    ASSERT_EQ(slotsOfTheGame(), "2...");
 
-    keyClick(frmMain.get(), c.key, c.modifiers);
+    keyClick(frmMain, c.key, c.modifiers);
 
-    const QString shown = typedGuess(*frmMain);
-    EXPECT_EQ(shown.toStdString(), c.after);
-    for (int digit = 0; digit < 10; ++digit)
-        EXPECT_EQ(lookOf(tile(digit)).draggable, !shown.contains(QString::number(digit))) << digit;
+    EXPECT_EQ(slotsOfTheGame(), c.after);
+    EXPECT_TRUE(showsItsGame(window()));
     EXPECT_TRUE(modals.seen().empty());
 }
 

@@ -11,20 +11,20 @@ namespace guitest {
 namespace {
 
 TEST_F(MainWindowTest, EscWithoutAGameDoesNothing) {
-    const WindowLook before = lookOf(*frmMain);
-    keyClick(frmMain.get(), Qt::Key_Escape);
-    EXPECT_EQ(lookOf(*frmMain), before);
+    const WindowLook before = lookOf(window());
+    keyClick(frmMain, Qt::Key_Escape);
+    EXPECT_EQ(lookOf(window()), before);
 }
 
 TEST_F(MainWindowTest, EscDuringAGamePressesClear) {
     startGame({1, 2, 3, 4});
     place("5678");
-    keyClick(frmMain.get(), Qt::Key_Escape);
+    keyClick(frmMain, Qt::Key_Escape);
 
-    for (int number = 1; number <= 4; ++number)
-        EXPECT_EQ(slot(number)->caption(), QString()) << number;
-    EXPECT_TRUE(tile(5)->dragMode() == toolkit::Panel::DragMode::Automatic);
-    EXPECT_FALSE(cmdOk()->isEnabled());
+    EXPECT_EQ(slotsOfTheGame(), "....");
+    EXPECT_FALSE(game().board().isPlaced(5));
+    EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOtherwiseStart) {
@@ -32,22 +32,26 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButtonOtherwiseStart) {
     place("5678");
 
     cmdOk()->setFocus();
-    modals.expect(ModalAnswerer::resultClickOk());
-    keyClick(frmMain.get(), Qt::Key_Return);
+    modals.expect(resultClickOk());
+    keyClick(frmMain, Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
-    EXPECT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
+    ASSERT_EQ(game().history().size(), 1u);
+    EXPECT_EQ(game().history().front().guess, "5678");
 
     cmdClear()->setFocus();
-    keyClick(frmMain.get(), Qt::Key_Return);
-    EXPECT_EQ(slot(1)->caption(), QString());
+    keyClick(frmMain, Qt::Key_Return);
+    EXPECT_EQ(slotsOfTheGame(), "....");
     EXPECT_EQ(modals.seen().size(), 1u);
 
     // With the focus back on the history, Enter is Start, which asks about the running game.
     lstHB()->setFocus();
-    modals.expect(ModalAnswerer::question(u8("このゲームを終了しますか？"), QMessageBox::No));
-    keyClick(frmMain.get(), Qt::Key_Return);
+    modals.expect(ModalAnswerer::question(qs(kadrelo::texts::askEndGame), QMessageBox::No));
+    keyClick(frmMain, Qt::Key_Return);
     ASSERT_TRUE(modals.allAnswered());
-    EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
+    // No keeps the game on its second try.
+    EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+    EXPECT_EQ(game().triesTaken(), 1);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(MainWindowTest, TabVisitsHistoryOkClearStartAndNeverAPanel) {
@@ -57,7 +61,7 @@ TEST_F(MainWindowTest, TabVisitsHistoryOkClearStartAndNeverAPanel) {
 
     const std::array<const QWidget*, 4> expected{cmdOk(), cmdClear(), cmdStart(), lstHB()};
     for (const QWidget* next : expected) {
-        keyClick(frmMain.get(), Qt::Key_Tab);
+        keyClick(frmMain, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)
             << (QApplication::focusWidget() != nullptr
                     ? QApplication::focusWidget()->objectName().toStdString()
@@ -67,12 +71,12 @@ TEST_F(MainWindowTest, TabVisitsHistoryOkClearStartAndNeverAPanel) {
     // A disabled OK is passed over.
     QTest::mouseClick(cmdClear(), Qt::LeftButton);
     lstHB()->setFocus();
-    keyClick(frmMain.get(), Qt::Key_Tab);
+    keyClick(frmMain, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), cmdClear());
 
     // Clicking a panel leaves the focus where it was.
     QTest::mouseClick(tile(3), Qt::LeftButton);
-    QTest::mouseClick(slot(1), Qt::LeftButton);
+    QTest::mouseClick(slot(0), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), cmdClear());
 }
 
@@ -83,11 +87,11 @@ TEST_F(MainWindowTest, AboutBoxClosesOnEnterButNotOnEsc) {
         seen.stillOpenAfterTry = modal->isVisible();
         keyClick(modal, Qt::Key_Return);
     }));
-    actionOf(*frmMain, "mnuAbout")->trigger();
+    window().action("mnuAbout")->trigger();
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
-    EXPECT_EQ(modals.seen().back().title, u8("バージョン情報"));
+    EXPECT_EQ(modals.seen().back().title, qs(kadrelo::texts::aboutTitle));
     EXPECT_FALSE(fAbout->isVisible());
     EXPECT_EQ(fAbout->result(), QDialog::Accepted);
 }
@@ -95,16 +99,17 @@ TEST_F(MainWindowTest, AboutBoxClosesOnEnterButNotOnEsc) {
 TEST_F(MainWindowTest, AboutBoxOpensFromTheHelpMenuByKeyboard) {
     modals.expect(ModalAnswerer::about(
         u8("Enter"), [](QWidget* modal, SeenModal&) { keyClick(modal, Qt::Key_Return); }));
-    keyClick(frmMain.get(), Qt::Key_H, Qt::AltModifier);
-    ASSERT_TRUE(menuOf(*frmMain, "mnuHelp")->isVisible());
-    QTest::keyClick(menuOf(*frmMain, "mnuHelp"), Qt::Key_A);
+    keyClick(frmMain, Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(window().menu("mnuHelp")->isVisible());
+    QTest::keyClick(window().menu("mnuHelp"), Qt::Key_A);
     ASSERT_TRUE(modals.allAnswered());
     EXPECT_FALSE(fAbout->isVisible());
 }
 
 TEST_F(MainWindowTest, AboutBoxLinksToAWebAddress) {
     const QString shown =
-        QTextDocumentFragment::fromHtml(named<QLabel>(fAbout, u8("lblURL"))->text()).toPlainText();
+        QTextDocumentFragment::fromHtml(named<QLabel>(fAbout, QStringLiteral("lblURL"))->text())
+            .toPlainText();
     const QUrl url(shown, QUrl::StrictMode);
     EXPECT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), u8("https"));

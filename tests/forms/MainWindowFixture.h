@@ -1,84 +1,38 @@
-// The game's windows as the program builds them (the main window, then the result dialog and
-// the About box parented to it), shown on the offscreen screen with a secret the test chooses.
+// The fixture of the main window's tests: the game's windows (GameWindows) on the offscreen
+// screen with the secret the test chooses, the dialogs it expects answered, and the few steps of
+// play the tests share. A test says what its input does in the game's own terms (the board, the
+// phase, the history) and checks that the window shows what its game says (showsItsGame).
 #pragma once
 
-#include "forms/About.h"
-#include "forms/Ans.h"
-#include "forms/Main.h"
+#include "rules/Game.h"
+#include "rules/GameTexts.h"
 #include "tests/fakes/ScriptedDraws.h"
+#include "tests/support/GameWindows.h"
 #include "tests/support/Input.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/Named.h"
+#include "tests/support/ShowsItsGame.h"
+#include "tests/support/WindowReading.h"
 
-#include <QAction>
-#include <QColor>
-#include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace guitest {
 
-// What one panel shows, read from the widget.
-struct PanelLook {
-    QString caption;
-    QColor color;
-    QColor fontColor;
-    int fontSize = 0;
-    bool draggable = false;
-
-    bool operator==(const PanelLook&) const = default;
-};
-
-// Everything the main window shows, read from its widgets.
-struct WindowLook {
-    std::array<PanelLook, 10> tiles;
-    std::array<PanelLook, 4> answers;
-    bool okEnabled = false;
-    bool clearEnabled = false;
-    QString title;
-    QStringList history;
-    int currentRow = -1;
-
-    bool operator==(const WindowLook&) const = default;
-};
-
-void PrintTo(const PanelLook& look, std::ostream* os);
-void PrintTo(const WindowLook& look, std::ostream* os);
-
-// The main window's controls, found by the object names it gives them.
-toolkit::Panel* tileOf(const forms::TfrmMain& w, int digit);
-toolkit::Panel* slotOf(const forms::TfrmMain& w, int number); // pnlAns1 .. pnlAns4
-QPushButton* buttonOf(const forms::TfrmMain& w, const char* name);
-QListWidget* listOf(const forms::TfrmMain& w);
-QMenu* menuOf(const forms::TfrmMain& w, const char* name);
-QAction* actionOf(const forms::TfrmMain& w, const char* name);
-QTimer* timerOf(const forms::TfrmMain& w);
-
-PanelLook lookOf(const toolkit::Panel* panel);
-WindowLook lookOf(const forms::TfrmMain& frmMain);
-QStringList historyOf(const forms::TfrmMain& frmMain);
-
-inline const QColor yellow{0xff, 0xff, 0x00};
-inline const QColor fuchsia{0xff, 0x00, 0xff};
-inline const QColor black{0x00, 0x00, 0x00};
-inline const QColor blue{0x00, 0x00, 0xff};
-inline const QColor grey{0x80, 0x80, 0x80};
-inline const QColor aqua{0x00, 0xff, 0xff};
-inline const QColor red{0xff, 0x00, 0x00};
-inline const QColor silver{0xc0, 0xc0, 0xc0};
-
 inline QString u8(const char* text) {
     return QString::fromUtf8(text);
+}
+
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -86,15 +40,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    toolkit::Panel* tile(int digit) const { return tileOf(*frmMain, digit); }
-    // pnlAns1 .. pnlAns4.
-    toolkit::Panel* slot(int number) const { return slotOf(*frmMain, number); }
-    QPushButton* cmdOk() const { return buttonOf(*frmMain, "cmdOk"); }
-    QPushButton* cmdClear() const { return buttonOf(*frmMain, "cmdClear"); }
-    QPushButton* cmdStart() const { return buttonOf(*frmMain, "cmdStart"); }
-    QListWidget* lstHB() const { return listOf(*frmMain); }
-    QTimer* timer1() const { return timerOf(*frmMain); }
-    QString title() const { return frmMain->windowTitle(); }
+    GameWindows& window() const { return *windows; }
+    const kadrelo::Game& game() const { return windows->game(); }
+    toolkit::Panel* tile(int digit) const { return windows->tile(digit); }
+    // The slot at the game's index: 0 is pnlAns1, the leftmost.
+    toolkit::Panel* slot(int index) const { return windows->slot(index); }
+    QPushButton* cmdOk() const { return windows->cmdOk(); }
+    QPushButton* cmdClear() const { return windows->cmdClear(); }
+    QPushButton* cmdStart() const { return windows->cmdStart(); }
+    QListWidget* lstHB() const { return windows->lstHB(); }
+    QTimer* timer1() const { return windows->timer1(); }
+
+    // The slots as the game holds them, left to right, '.' for an empty one: "50..".
+    std::string slotsOfTheGame() const;
 
     // Scripts the next secret's draws and presses Start while no unsolved game runs.
     void startGame(std::initializer_list<std::int32_t> secretDraws);
@@ -103,11 +61,21 @@ protected:
     // OK, with the result dialog acknowledged; returns what it showed.
     SeenModal submit();
 
+    // The result dialog, answered by `act`. First, while it is open, it and the main window must
+    // show what their game holds; what the game announced is kept in `announced`.
+    ModalAnswerer::Expectation resultDialog(const QString& description,
+                                            const ModalAnswerer::Act& act);
+    // The result dialog, acknowledged by a click on its OK.
+    ModalAnswerer::Expectation resultClickOk();
+
     kadrelo::fakes::ScriptedDraws draws;
-    std::unique_ptr<forms::TfrmMain> frmMain;
+    std::unique_ptr<GameWindows> windows;
+    forms::TfrmMain* frmMain = nullptr;
     forms::TfrmAns* frmAns = nullptr;
     forms::TfAbout* fAbout = nullptr;
     ModalAnswerer modals;
+    // What the game announced at each result dialog the fixture's expectations answered.
+    std::vector<kadrelo::Announcement> announced;
 };
 
 } // namespace guitest

@@ -1,12 +1,16 @@
-// The player's marks on the tiles: right clicks during a game step yellow, fuchsia, black.
+// The player's marks on the tiles: right clicks during a game step a tile's mark none, fuchsia,
+// black and round again.
 #include "tests/forms/MainWindowFixture.h"
 
 #include <QTest>
 #include <QWindow>
+
 #include <array>
 
 namespace guitest {
 namespace {
+
+using kadrelo::Mark;
 
 void rightClick(toolkit::Panel* panel) {
     QTest::mouseClick(panel, Qt::RightButton);
@@ -14,34 +18,38 @@ void rightClick(toolkit::Panel* panel) {
 
 TEST_F(MainWindowTest, RightClicksCycleATilesMarkDuringAGame) {
     startGame({1, 2, 3, 4});
-    const std::array expected{fuchsia, black, yellow, fuchsia};
-    for (const QColor& colour : expected) {
+    const std::array expected{Mark::fuchsia, Mark::black, Mark::none, Mark::fuchsia};
+    for (const Mark mark : expected) {
         rightClick(tile(5));
-        EXPECT_EQ(tile(5)->color(), colour);
+        EXPECT_EQ(game().board().mark(5), mark);
+        EXPECT_TRUE(showsItsGame(window()));
     }
-    // A mark is a colour only: the tile can still be used.
-    EXPECT_EQ(tile(5)->fontColor(), blue);
-    EXPECT_TRUE(tile(5)->dragMode() == toolkit::Panel::DragMode::Automatic);
-    EXPECT_EQ(tile(4)->color(), yellow);
+    // A mark is a note only: the tile can still be used.
+    EXPECT_FALSE(game().board().isPlaced(5));
+    EXPECT_TRUE(kadrelo::tileLook(game(), 5).draggable);
+    EXPECT_EQ(game().board().mark(4), Mark::none);
 }
 
 TEST_F(MainWindowTest, RightDoubleClickIsTwoPresses) {
     startGame({1, 2, 3, 4});
     // Through the platform, so that Qt itself makes the second press a double click.
-    QWindow* window = frmMain->windowHandle();
-    const QPoint at = window->mapFromGlobal(tile(5)->mapToGlobal(tile(5)->rect().center()));
-    QTest::mouseDClick(window, Qt::RightButton, Qt::NoModifier, at);
-    EXPECT_EQ(tile(5)->color(), black);
+    QWindow* handle = frmMain->windowHandle();
+    const QPoint at = handle->mapFromGlobal(tile(5)->mapToGlobal(tile(5)->rect().center()));
+    QTest::mouseDClick(handle, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_EQ(game().board().mark(5), Mark::black);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(MainWindowTest, UsedTilesCanBeMarkedAndLeftClicksDoNotMark) {
     startGame({1, 2, 3, 4});
-    dragAndDrop(tile(5), slot(1));
+    dragAndDrop(tile(5), slot(0));
     rightClick(tile(5));
     QTest::mouseClick(tile(6), Qt::LeftButton);
 
-    EXPECT_EQ(lookOf(tile(5)), (PanelLook{u8("5"), fuchsia, grey, 14, false}));
-    EXPECT_EQ(tile(6)->color(), yellow);
+    EXPECT_TRUE(game().board().isPlaced(5));
+    EXPECT_EQ(game().board().mark(5), Mark::fuchsia);
+    EXPECT_EQ(game().board().mark(6), Mark::none);
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(MainWindowTest, ClearKeepsMarksAndStartRemovesThem) {
@@ -49,19 +57,22 @@ TEST_F(MainWindowTest, ClearKeepsMarksAndStartRemovesThem) {
     rightClick(tile(5));
     rightClick(tile(9));
     rightClick(tile(9));
-    dragAndDrop(tile(5), slot(1));
+    dragAndDrop(tile(5), slot(0));
 
     QTest::mouseClick(cmdClear(), Qt::LeftButton);
-    EXPECT_EQ(lookOf(tile(5)), (PanelLook{u8("5"), fuchsia, blue, 18, true}));
-    EXPECT_EQ(tile(9)->color(), black);
+    EXPECT_FALSE(game().board().isPlaced(5));
+    EXPECT_EQ(game().board().mark(5), Mark::fuchsia);
+    EXPECT_EQ(game().board().mark(9), Mark::black);
+    EXPECT_TRUE(showsItsGame(window()));
 
     // An unsolved game: Start asks first.
-    modals.expect(ModalAnswerer::question(u8("このゲームを終了しますか？"), QMessageBox::Yes));
-    modals.expect(ModalAnswerer::resultClickOk());
+    modals.expect(ModalAnswerer::question(qs(kadrelo::texts::askEndGame), QMessageBox::Yes));
+    modals.expect(resultClickOk());
     startGame({5, 6, 7, 8});
     ASSERT_TRUE(modals.allAnswered());
-    for (int digit = 0; digit < 10; ++digit)
-        EXPECT_EQ(tile(digit)->color(), yellow) << digit;
+    for (int digit = 0; digit < kadrelo::Board::tileCount; ++digit)
+        EXPECT_EQ(game().board().mark(digit), Mark::none) << digit;
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
-#include <array>
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <utility>
@@ -19,52 +19,48 @@ protected:
         MainWindowTest::SetUp();
         startGame({1, 2, 3, 4});
     }
-};
 
-struct GuessCase {
-    const char* guess;
-    const char* verdict;
-    const char* label;
-    const char* titleAfter;
+    // The game took the one guess, with its result, and goes on to the next try.
+    void expectOneGuessTaken(const char* guess) const {
+        ASSERT_EQ(game().history().size(), 1u);
+        EXPECT_EQ(game().history().front().guess, guess);
+        EXPECT_EQ(game().history().front().result, game().lastResult());
+        EXPECT_EQ(game().triesTaken(), 1);
+        EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+    }
 };
 
 TEST_F(ScoringTest, EachGuessShowsItsVerdictThenJoinsTheHistory) {
-    const auto cases = std::to_array<GuessCase>({
-        {"5678", "残念！", "0H0B", "Kadrelo - 2nd Try"},
-        {"2156", "残念！", "0H2B", "Kadrelo - 3rd Try"},
-        {"1256", "まだまだ！", "2H0B", "Kadrelo - 4th Try"},
-        {"1243", "惜しい！", "2H2B", "Kadrelo - 5th Try"},
-    });
-    QStringList history;
-    for (const GuessCase& c : cases) {
-        SCOPED_TRACE(c.guess);
+    // Guesses against 1234 that share none of its digits, then two, then all four.
+    const std::array guesses{"5678", "2156", "1256", "1243"};
+    for (std::size_t taken = 0; taken < guesses.size(); ++taken) {
+        const char* guess = guesses[taken];
+        SCOPED_TRACE(guess);
         QTest::mouseClick(cmdClear(), Qt::LeftButton);
-        place(c.guess);
+        place(guess);
         // While the dialog is up, the guess is not in the history yet.
         int linesWhileOpen = -1;
         QString titleWhileOpen;
-        modals.expect(
-            ModalAnswerer::result(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
-                linesWhileOpen = lstHB()->count();
-                titleWhileOpen = frmMain->windowTitle();
-                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")),
-                                  Qt::LeftButton);
-            }));
-        const QString titleBefore = title();
+        modals.expect(resultDialog(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
+            linesWhileOpen = lstHB()->count();
+            titleWhileOpen = frmMain->windowTitle();
+            QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
+        }));
+        const QString titleBefore = frmMain->windowTitle();
         QTest::mouseClick(cmdOk(), Qt::LeftButton);
         ASSERT_TRUE(modals.allAnswered());
 
-        const SeenModal& seen = modals.seen().back();
-        EXPECT_EQ(seen.title, u8(c.verdict));
-        EXPECT_EQ(seen.text, u8(c.label));
-        EXPECT_EQ(linesWhileOpen, history.size());
+        EXPECT_EQ(announced.back(), kadrelo::Announcement::result);
+        EXPECT_EQ(linesWhileOpen, static_cast<int>(taken));
         EXPECT_EQ(titleWhileOpen, titleBefore);
-        history << u8("  ") + u8(c.guess) + u8("  -->  ") + u8(c.label);
-        EXPECT_EQ(historyOf(*frmMain), history);
-        EXPECT_EQ(lstHB()->currentRow(), history.size() - 1);
+        ASSERT_EQ(game().history().size(), taken + 1);
+        EXPECT_EQ(game().history().back().guess, guess);
+        EXPECT_EQ(game().history().back().result, game().lastResult());
+        EXPECT_EQ(game().triesTaken(), static_cast<int>(taken + 1));
+        EXPECT_EQ(lstHB()->currentRow(), static_cast<int>(taken));
         ASSERT_NE(lstHB()->currentItem(), nullptr);
         EXPECT_TRUE(lstHB()->currentItem()->isSelected());
-        EXPECT_EQ(title(), u8(c.titleAfter));
+        EXPECT_TRUE(showsItsGame(window()));
         EXPECT_FALSE(frmAns->isVisible());
     }
 }
@@ -73,10 +69,12 @@ TEST_F(ScoringTest, SameGuessTwiceCountsTwice) {
     place("5678");
     submit();
     submit();
-    const QString line = u8("  5678  -->  0H0B");
-    EXPECT_EQ(historyOf(*frmMain), QStringList({line, line}));
+    ASSERT_EQ(game().history().size(), 2u);
+    EXPECT_EQ(game().history()[0], game().history()[1]);
+    EXPECT_EQ(game().history()[1].guess, "5678");
+    EXPECT_EQ(game().triesTaken(), 2);
     EXPECT_EQ(lstHB()->currentRow(), 1);
-    EXPECT_EQ(title(), u8("Kadrelo - 3rd Try"));
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 // A line the player clicks to look at stays selected while the next guess is composed: only OK
@@ -96,7 +94,7 @@ TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
     const std::array<std::pair<const char*, std::function<void()>>, 5> touches{{
         {"a drop",
          [this] {
-             dragAndDrop(slot(1), slot(2));
+             dragAndDrop(slot(0), slot(1));
          }},
         {"Clear",
          [this] {
@@ -104,11 +102,11 @@ TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
          }},
         {"a digit key",
          [this] {
-             keyClick(frmMain.get(), Qt::Key_7);
+             keyClick(frmMain, Qt::Key_7);
          }},
         {"Backspace",
          [this] {
-             keyClick(frmMain.get(), Qt::Key_Backspace);
+             keyClick(frmMain, Qt::Key_Backspace);
          }},
         {"a right-click",
          [this] {
@@ -121,14 +119,14 @@ TEST_F(ScoringTest, AHistoryLineThePlayerPicksStaysSelectedUntilOk) {
         ASSERT_NE(list->currentItem(), nullptr) << "after " << name;
         EXPECT_TRUE(list->currentItem()->isSelected()) << "after " << name;
     }
-    EXPECT_EQ(historyOf(*frmMain).size(), 2);
+    EXPECT_EQ(list->count(), 2);
 
     // OK selects the last line while the dialog is open, and its OK the new one.
     place("9870");
     int rowWhileOpen = -2;
-    modals.expect(ModalAnswerer::result(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
+    modals.expect(resultDialog(u8("OK on the result"), [&](QWidget* modal, SeenModal&) {
         rowWhileOpen = list->currentRow();
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
     }));
     QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
@@ -150,17 +148,17 @@ class DismissalTest : public ScoringTest, public ::testing::WithParamInterface<D
 
 TEST_P(DismissalTest, AcknowledgesTheGuessAndTheGameGoesOn) {
     place("5678");
-    modals.expect(ModalAnswerer::result(u8(GetParam().name),
-                                        [](QWidget* modal, SeenModal&) { GetParam().act(modal); }));
+    modals.expect(resultDialog(u8(GetParam().name),
+                               [](QWidget* modal, SeenModal&) { GetParam().act(modal); }));
     QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_FALSE(frmAns->isVisible());
-    EXPECT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
-    EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
-    EXPECT_TRUE(cmdOk()->isEnabled());
-    EXPECT_TRUE(cmdClear()->isEnabled());
-    EXPECT_TRUE(frmMain->isEnabled());
+    expectOneGuessTaken("5678");
+    // OK and Clear are offered again, in a window that takes input.
+    EXPECT_TRUE(game().canSubmit());
+    EXPECT_FALSE(game().isLocked());
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Dismissal{"ClickOk",
                                 [](QWidget* modal) {
                                     QTest::mouseClick(
-                                        modal->findChild<QPushButton*>(QStringLiteral("cmdOk")),
+                                        named<QPushButton>(modal, QStringLiteral("cmdOk")),
                                         Qt::LeftButton);
                                 }},
                       Dismissal{"Enter",
@@ -191,19 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScoringTest, EscLeavesTheResultDialogOpen) {
     place("5678");
-    modals.expect(ModalAnswerer::result(u8("Esc, then OK"), [this](QWidget* modal,
-                                                                   SeenModal& seen) {
+    modals.expect(resultDialog(u8("Esc, then OK"), [this](QWidget* modal, SeenModal& seen) {
         keyClick(modal, Qt::Key_Escape);
         QApplication::processEvents();
         seen.stillOpenAfterTry = modal->isVisible() && QApplication::activeModalWidget() == modal &&
                                  lstHB()->count() == 0;
-        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
     }));
     QTest::mouseClick(cmdOk(), Qt::LeftButton);
     ASSERT_TRUE(modals.allAnswered());
 
     EXPECT_EQ(modals.seen().back().stillOpenAfterTry, true);
-    EXPECT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
+    expectOneGuessTaken("5678");
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 } // namespace

@@ -4,17 +4,16 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <array>
-
 #include <ostream>
 #include <vector>
 
 namespace guitest {
 namespace {
 
-const QString askPlayAgain = u8("もう一度遊びますか？");
-// 20 ticks of 200 ms, with room for a slow machine.
-constexpr int celebrationLimitMs = 4000 + 6000;
+const QString askPlayAgain = qs(kadrelo::texts::askPlayAgain);
+constexpr int blinkMs = static_cast<int>(kadrelo::Game::celebrationTickInterval.count());
+// The whole celebration's blinks, with room for a slow machine.
+constexpr int celebrationLimitMs = kadrelo::Game::celebrationTicks * blinkMs + 6000;
 
 class WinTest : public MainWindowTest {
 protected:
@@ -33,31 +32,27 @@ protected:
 TEST_F(WinTest, WinningGuessShowsPraiseNotTheCodeAndDecoratesTheBoard) {
     winOnSecondTry();
 
-    EXPECT_EQ(won.title, u8("お見事！"));
-    EXPECT_EQ(won.text, u8("正解"));
-    const WindowLook look = lookOf(*frmMain);
-    EXPECT_EQ(look.history, QStringList({u8("  5678  -->  0H0B"), u8("  1234  -->  4H0B")}));
-    EXPECT_EQ(look.currentRow, 1);
-    // The title keeps naming the try that cracked the code.
-    EXPECT_EQ(look.title, u8("Kadrelo - 2nd Try"));
-    // Tiles in board order 1..9, 0 alternate small yellow and large fuchsia.
-    const std::array order{1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
-    for (int position = 0; position < 10; ++position) {
-        const int digit = order[position];
-        const PanelLook expected =
-            position % 2 == 0 ? PanelLook{QString::number(digit), yellow, grey, 14, false}
-                              : PanelLook{QString::number(digit), fuchsia, blue, 18, false};
-        EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)], expected) << digit;
-    }
-    for (const PanelLook& answer : look.answers)
-        EXPECT_FALSE(answer.draggable);
+    // The result dialog showed what the game announced (checked as it was answered): the result
+    // of the winning guess.
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.back(), kadrelo::Announcement::result);
+    ASSERT_TRUE(game().lastResult().has_value());
+    EXPECT_TRUE(game().lastResult()->isCracked());
+    EXPECT_EQ(game().phase(), kadrelo::Phase::celebrating);
+    ASSERT_EQ(game().history().size(), 2u);
+    EXPECT_EQ(game().history()[0].guess, "5678");
+    EXPECT_EQ(game().history()[1].guess, "1234");
+    EXPECT_EQ(game().triesTaken(), 2);
+    EXPECT_EQ(lstHB()->currentRow(), 1);
+    // The decorated board, the title on the winning try, the window locked.
+    EXPECT_TRUE(showsItsGame(window()));
     EXPECT_TRUE(timer1()->isActive());
-    EXPECT_EQ(timer1()->interval(), 200);
+    EXPECT_EQ(timer1()->interval(), blinkMs);
 
     // Nothing on the board can be dragged any more.
-    dragAndDrop(slot(1), slot(2));
-    EXPECT_EQ(slot(1)->caption(), u8("1"));
-    EXPECT_EQ(slot(2)->caption(), u8("2"));
+    dragAndDrop(slot(0), slot(1));
+    EXPECT_EQ(slotsOfTheGame(), "1234");
+    EXPECT_TRUE(showsItsGame(window()));
 }
 
 TEST_F(WinTest, ClosingAfterAWinAsksNothing) {
@@ -72,23 +67,23 @@ TEST_F(WinTest, ClosingAfterAWinAsksNothing) {
 // must neither start a game under the celebration nor score the solved code again.
 TEST_F(WinTest, NothingReactsRightAfterTheWinIsAcknowledged) {
     int ticks = 0;
-    QObject::connect(timer1(), &QTimer::timeout, frmMain.get(), [&] { ++ticks; });
+    QObject::connect(timer1(), &QTimer::timeout, frmMain, [&] { ++ticks; });
     winOnSecondTry();
     ASSERT_EQ(ticks, 0) << "the test came too late: the board has blinked already";
     draws.append({5, 6, 7, 8});
-    const WindowLook won = lookOf(*frmMain);
+    const WindowLook won = lookOf(window());
     EXPECT_FALSE(frmMain->isEnabled());
 
     QTest::mouseClick(cmdStart(), Qt::LeftButton);
     QTest::mouseClick(cmdOk(), Qt::LeftButton);
-    keyClick(frmMain.get(), Qt::Key_Escape);
-    keyClick(frmMain.get(), Qt::Key_Return);
-    keyClick(frmMain.get(), Qt::Key_Backspace);
-    dragAndDrop(slot(1), slot(2));
+    keyClick(frmMain, Qt::Key_Escape);
+    keyClick(frmMain, Qt::Key_Return);
+    keyClick(frmMain, Qt::Key_Backspace);
+    dragAndDrop(slot(0), slot(1));
     QTest::mouseClick(tile(3), Qt::RightButton);
     EXPECT_EQ(ticks, 0) << "the inputs were not all sent before the first blink";
 
-    EXPECT_EQ(lookOf(*frmMain), won);
+    EXPECT_EQ(lookOf(window()), won);
     EXPECT_EQ(draws.used(), 4u);
     EXPECT_EQ(modals.seen().size(), 2u); // the two results, and nothing since
     EXPECT_TRUE(timer1()->isActive());
@@ -99,13 +94,15 @@ TEST_F(WinTest, NothingReactsRightAfterTheWinIsAcknowledged) {
 TEST_F(WinTest, TheTimerBlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
     struct Tick {
         bool windowEnabled;
-        QColor slotColour;
-        QColor slotFontColour;
+        int celebrationTick;
+        // The window showed its game at the blink.
+        bool shown;
     };
     std::vector<Tick> ticks;
     QElapsedTimer clock;
-    QObject::connect(timer1(), &QTimer::timeout, frmMain.get(), [&] {
-        ticks.push_back({frmMain->isEnabled(), slot(1)->color(), slot(1)->fontColor()});
+    QObject::connect(timer1(), &QTimer::timeout, frmMain, [&] {
+        ticks.push_back({frmMain->isEnabled(), game().celebrationTick(),
+                         differencesFromItsGame(window()).empty()});
     });
     winOnSecondTry();
     clock.start();
@@ -114,15 +111,17 @@ TEST_F(WinTest, TheTimerBlinksTwentyTimesWithTheWindowLockedThenAsksOnce) {
     modals.expect(question);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ticks.empty(); }, 1000)) << "no blink within 1 s";
-    EXPECT_EQ(ticks[0].slotColour, red);
-    EXPECT_EQ(ticks[0].slotFontColour, silver);
+    EXPECT_EQ(ticks[0].celebrationTick, 1);
+    EXPECT_TRUE(ticks[0].shown);
     ASSERT_TRUE(modals.waitUntilAnswered(celebrationLimitMs));
 
-    ASSERT_EQ(ticks.size(), 20u);
+    ASSERT_EQ(ticks.size(), static_cast<std::size_t>(kadrelo::Game::celebrationTicks));
     // Twenty intervals of 200 ms; Qt may fire a coarse timer a little early, never much.
-    EXPECT_GE(clock.elapsed(), 20 * 200 * 9 / 10);
-    for (std::size_t tick = 0; tick + 1 < ticks.size(); ++tick)
+    EXPECT_GE(clock.elapsed(), kadrelo::Game::celebrationTicks * blinkMs * 9 / 10);
+    for (std::size_t tick = 0; tick + 1 < ticks.size(); ++tick) {
         EXPECT_FALSE(ticks[tick].windowEnabled) << "tick " << tick + 1;
+        EXPECT_TRUE(ticks[tick].shown) << "tick " << tick + 1;
+    }
     // Stopped: no further blink, no second question.
     EXPECT_FALSE(timer1()->isActive());
     EXPECT_TRUE(frmMain->isEnabled());
@@ -149,23 +148,22 @@ TEST_P(CelebrationTest, BlinksWithTheWindowLockedThenAsksWhetherToPlayAgain) {
     holdTheTimer();
     draws.append({5, 6, 7, 8});
 
-    for (int tick = 1; tick < 20; ++tick) {
+    for (int tick = 1; tick < kadrelo::Game::celebrationTicks; ++tick) {
         frmMain->Timer1Timer();
-        const bool blinked = tick % 2 == 1;
-        EXPECT_EQ(slot(1)->color(), blinked ? red : aqua) << "tick " << tick;
-        EXPECT_EQ(slot(1)->fontColor(), blinked ? silver : blue) << "tick " << tick;
-        EXPECT_EQ(tile(1)->color(), blinked ? fuchsia : yellow) << "tick " << tick;
-        EXPECT_FALSE(frmMain->isEnabled()) << "tick " << tick;
+        EXPECT_EQ(game().celebrationTick(), tick);
+        EXPECT_TRUE(game().isLocked()) << "tick " << tick;
+        EXPECT_TRUE(showsItsGame(window())) << "tick " << tick;
         EXPECT_EQ(modals.seen().size(), 2u) << "a dialog came at tick " << tick;
     }
     // Start, by click or key, does nothing while the board blinks.
     QTest::mouseClick(cmdStart(), Qt::LeftButton);
-    keyClick(frmMain.get(), Qt::Key_F2);
-    keyClick(frmMain.get(), Qt::Key_Return);
-    EXPECT_EQ(title(), u8("Kadrelo - 2nd Try"));
+    keyClick(frmMain, Qt::Key_F2);
+    keyClick(frmMain, Qt::Key_Return);
+    EXPECT_EQ(game().phase(), kadrelo::Phase::celebrating);
+    EXPECT_EQ(game().triesTaken(), 2);
     EXPECT_EQ(draws.used(), 4u);
 
-    // The twentieth blink ends it with the question.
+    // The last blink ends it with the question.
     modals.expect(ModalAnswerer::question(askPlayAgain, GetParam().answer));
     frmMain->Timer1Timer();
     ASSERT_TRUE(modals.allAnswered());
@@ -175,39 +173,28 @@ TEST_P(CelebrationTest, BlinksWithTheWindowLockedThenAsksWhetherToPlayAgain) {
     // The two results and exactly one question; the window took input again when it was asked.
     ASSERT_EQ(modals.seen().size(), 3u);
     EXPECT_TRUE(modals.seen()[2].ownerEnabled);
-    EXPECT_EQ(modals.seen()[2].title, u8("Kadrelo"));
+    EXPECT_EQ(modals.seen()[2].title, qs(kadrelo::texts::questionCaption));
     EXPECT_EQ(modals.seen()[2].icon, QMessageBox::Question);
     EXPECT_TRUE(modals.seen()[2].yesIsDefault);
 
-    const WindowLook look = lookOf(*frmMain);
-    EXPECT_TRUE(look.history.isEmpty());
-    // The result dialog shows what the game holds: the idle board keeps the solved label, a new
-    // game has none yet.
-    EXPECT_EQ(named<QLabel>(frmAns, u8("lblAns"))->text(),
-              GetParam().answer == QMessageBox::No ? u8("正解") : QString());
+    EXPECT_TRUE(game().history().empty());
+    // The result dialog shows what the game holds (showsItsGame): the idle board keeps the
+    // solved result, a new game has none yet.
+    EXPECT_TRUE(showsItsGame(window()));
     if (GetParam().answer == QMessageBox::No) {
-        EXPECT_EQ(look.title, u8("Kadrelo"));
-        EXPECT_FALSE(look.clearEnabled);
-        for (int digit = 0; digit < 10; ++digit) {
-            EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)],
-                      (PanelLook{QString::number(digit), yellow, grey, 14, false}));
-        }
-        for (const PanelLook& answer : look.answers)
-            EXPECT_EQ(answer, (PanelLook{QString(), aqua, blue, 22, false}));
+        EXPECT_EQ(game().phase(), kadrelo::Phase::idle);
+        EXPECT_EQ(game().announcement(), kadrelo::Announcement::result);
         EXPECT_EQ(draws.used(), 4u);
     } else {
-        EXPECT_EQ(look.title, u8("Kadrelo - 1st Try"));
-        EXPECT_TRUE(look.clearEnabled);
-        for (int digit = 0; digit < 10; ++digit) {
-            EXPECT_EQ(look.tiles[static_cast<std::size_t>(digit)],
-                      (PanelLook{QString::number(digit), yellow, blue, 18, true}));
-        }
-        for (const PanelLook& answer : look.answers)
-            EXPECT_EQ(answer, (PanelLook{QString(), aqua, blue, 22, true}));
-        // The new secret is 5678: one digit off scores three hits.
+        EXPECT_EQ(game().phase(), kadrelo::Phase::composing);
+        EXPECT_EQ(game().announcement(), kadrelo::Announcement::none);
+        EXPECT_EQ(game().triesTaken(), 0);
+        EXPECT_EQ(game().secret(), kadrelo::SecretCode({5, 6, 7, 8}));
+        // The new game takes guesses.
         place("5679");
-        const SeenModal next = submit();
-        EXPECT_EQ(next.text, u8("3H0B"));
+        submit();
+        ASSERT_EQ(game().history().size(), 1u);
+        EXPECT_EQ(game().history().front().guess, "5679");
     }
 }
 

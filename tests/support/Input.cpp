@@ -1,7 +1,5 @@
 #include "tests/support/Input.h"
 
-#include "toolkit/Panel.h"
-
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -12,15 +10,54 @@ namespace {
 
 constexpr int moveSteps = 4;
 
-QPoint pointOf(const QWidget* widget, QPoint local) {
-    return widget->mapToGlobal(local == QPoint(-1, -1) ? widget->rect().center() : local);
+// The buttons pressed through pressMouse() and not released yet.
+Qt::MouseButtons g_held;
+
+// QTest reads a null point as "the middle of the widget"; a point meant as the corner is moved
+// one pixel down.
+QPoint exact(QPoint local) {
+    return local.isNull() ? QPoint(0, 1) : local;
+}
+
+// The helpers' default point, (-1, -1), stands for the middle of the widget.
+QPoint pointIn(const QWidget* widget, QPoint local) {
+    return local == QPoint(-1, -1) ? widget->rect().center() : local;
 }
 
 } // namespace
 
-PanelDrag::PanelDrag(toolkit::Panel* source)
-    : m_source(source), m_global(pointOf(source, {-1, -1})) {
-    QTest::mousePress(m_source, Qt::LeftButton, Qt::NoModifier, m_source->mapFromGlobal(m_global));
+void pressMouse(QWidget* widget, Qt::MouseButton button, QPoint local) {
+    g_held |= button;
+    QTest::mousePress(widget, button, Qt::NoModifier, exact(local));
+}
+
+void pressMouse(QWidget* widget, Qt::MouseButton button) {
+    pressMouse(widget, button, widget->rect().center());
+}
+
+void releaseMouse(QWidget* widget, Qt::MouseButton button, QPoint local) {
+    g_held &= ~Qt::MouseButtons(button);
+    QTest::mouseRelease(widget, button, Qt::NoModifier, exact(local));
+}
+
+void releaseMouse(QWidget* widget, Qt::MouseButton button) {
+    releaseMouse(widget, button, widget->rect().center());
+}
+
+Qt::MouseButtons heldButtons() {
+    return g_held;
+}
+
+void releaseHeldButtons(QWidget* over) {
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (g_held.testFlag(button))
+            releaseMouse(over, button, QPoint(0, 0));
+    }
+}
+
+PanelDrag::PanelDrag(QWidget* source, QPoint local)
+    : m_source(source), m_global(source->mapToGlobal(pointIn(source, local))) {
+    pressMouse(source, Qt::LeftButton, source->mapFromGlobal(m_global));
 }
 
 PanelDrag::~PanelDrag() {
@@ -28,21 +65,14 @@ PanelDrag::~PanelDrag() {
         release();
 }
 
-void PanelDrag::moveToGlobal(QPoint global) {
-    const QPoint from = m_global;
-    for (int step = 1; step <= moveSteps; ++step) {
-        const QPoint p = from + (global - from) * step / moveSteps;
-        QPoint local = m_source->mapFromGlobal(p);
-        // QTest reads a null point as "the middle of the widget".
-        if (local.isNull())
-            local = QPoint(0, 1);
-        QTest::mouseMove(m_source, local);
-    }
-    m_global = global;
-}
-
 void PanelDrag::moveTo(const QWidget* over, QPoint local) {
-    moveToGlobal(pointOf(over, local));
+    const QPoint from = m_global;
+    const QPoint to = over->mapToGlobal(pointIn(over, local));
+    for (int step = 1; step <= moveSteps; ++step) {
+        const QPoint at = from + (to - from) * step / moveSteps;
+        QTest::mouseMove(m_source, exact(m_source->mapFromGlobal(at)));
+    }
+    m_global = to;
 }
 
 void PanelDrag::dropOn(const QWidget* over, QPoint local) {
@@ -52,16 +82,17 @@ void PanelDrag::dropOn(const QWidget* over, QPoint local) {
 
 void PanelDrag::release() {
     m_held = false;
-    QTest::mouseRelease(m_source, Qt::LeftButton, Qt::NoModifier,
-                        m_source->mapFromGlobal(m_global));
+    releaseMouse(m_source, Qt::LeftButton, m_source->mapFromGlobal(m_global));
 }
 
-void dragAndDrop(toolkit::Panel* source, const QWidget* target) {
+QPoint awayFrom(const QWidget* source) {
+    return QPoint(0, 3 * QApplication::startDragDistance() + source->height());
+}
+
+void dragAndDrop(QWidget* source, const QWidget* target) {
     PanelDrag drag(source);
-    if (target == source) {
-        const QPoint away(0, 3 * QApplication::startDragDistance() + source->height());
-        drag.moveTo(source, source->rect().center() - away);
-    }
+    if (target == source)
+        drag.moveTo(source, source->rect().center() - awayFrom(source));
     drag.dropOn(target);
 }
 
@@ -76,13 +107,6 @@ void keyRepeats(QWidget* anyWidgetOfWindow, Qt::Key key, int count) {
     for (int repeat = 0; repeat < count; ++repeat) {
         QTest::simulateEvent(window, false, key, Qt::NoModifier, text, /*repeat=*/true);
         QTest::simulateEvent(window, true, key, Qt::NoModifier, text, /*repeat=*/true);
-    }
-}
-
-void releaseHeldButtons(QWidget* over) {
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        if (QTestPrivate::qtestMouseButtons.testFlag(button))
-            QTest::mouseRelease(over, button, Qt::NoModifier, QPoint(0, 1));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/ModalAnswerer.h"
 
+#include "tests/support/Named.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
@@ -10,12 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace guitest {
 
 namespace {
 
 qint64 nowMs() {
     return QDateTime::currentMSecsSinceEpoch();
+}
+
+std::string str(const QString& text) {
+    return text.toStdString();
 }
 
 const char* kindName(SeenModal::Kind kind) {
@@ -48,18 +56,22 @@ SeenModal describe(QWidget* modal) {
         seen.noText = no != nullptr ? no->text() : QString();
     } else if (modal->objectName() == QLatin1String("frmAns")) {
         seen.kind = SeenModal::Kind::Result;
-        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("lblAns")))
-            seen.text = label->text();
+        seen.text = named<QLabel>(modal, QStringLiteral("lblAns"))->text();
     } else if (modal->objectName() == QLatin1String("fAbout")) {
         seen.kind = SeenModal::Kind::About;
     }
     return seen;
 }
 
+std::string shown(const SeenModal& seen) {
+    return std::string(kindName(seen.kind)) + " \"" + str(seen.title) + "\" / \"" + str(seen.text) +
+           "\"";
+}
+
 } // namespace
 
-ModalAnswerer::ModalAnswerer() {
-    m_timer.setInterval(20);
+ModalAnswerer::ModalAnswerer(int pollMs) {
+    m_timer.setInterval(pollMs);
     connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
     m_timer.start();
 }
@@ -87,9 +99,7 @@ ModalAnswerer::Expectation ModalAnswerer::question(const QString& text,
 
 ModalAnswerer::Expectation ModalAnswerer::resultClickOk() {
     return result(QStringLiteral("OK on the result dialog"), [](QWidget* modal, SeenModal&) {
-        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOk"));
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
     });
 }
 
@@ -116,18 +126,33 @@ bool ModalAnswerer::waitUntilAnswered(int timeoutMs) {
     return m_queue.empty();
 }
 
-void ModalAnswerer::finish() {
-    m_timer.stop();
+void ModalAnswerer::addProblem(const std::string& problem) {
+    m_problems.push_back(problem);
+}
+
+void ModalAnswerer::giveUpWaiting() {
     for (const Expectation& missing : m_queue)
-        ADD_FAILURE() << "expected but never seen: " << missing.description.toStdString();
+        m_problems.push_back("expected but never seen: " + str(missing.description));
     m_queue.clear();
 }
 
-void ModalAnswerer::closeUnexpected(QWidget* modal, const QString& why) {
-    ++m_unexpected;
+void ModalAnswerer::finish() {
+    m_timer.stop();
+    giveUpWaiting();
+    for (const std::string& problem : m_problems)
+        ADD_FAILURE() << problem;
+    m_problems.clear();
+}
+
+std::vector<std::string> ModalAnswerer::takeProblems() {
+    QCoreApplication::processEvents();
+    giveUpWaiting();
+    return std::exchange(m_problems, {});
+}
+
+void ModalAnswerer::closeUnexpected(QWidget* modal, const std::string& why) {
     SeenModal seen = describe(modal);
-    ADD_FAILURE() << "unexpected " << kindName(seen.kind) << " \"" << seen.title.toStdString()
-                  << "\" / \"" << seen.text.toStdString() << "\": " << why.toStdString();
+    m_problems.push_back("unexpected " + shown(seen) + ": " + why);
     m_seen.push_back(seen);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->done(QDialog::Rejected);
@@ -141,33 +166,44 @@ void ModalAnswerer::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
         if (!m_queue.empty() && nowMs() - m_headSinceMs > m_queue.front().timeoutMs) {
-            ADD_FAILURE() << "no modal window appeared in time for: "
-                          << m_queue.front().description.toStdString();
+            m_problems.push_back("no modal window appeared in time for: " +
+                                 str(m_queue.front().description));
             m_queue.pop_front();
             m_headSinceMs = nowMs();
         }
         return;
     }
     m_busy = true;
-    if (m_queue.empty()) {
-        closeUnexpected(modal, QStringLiteral("none was expected"));
-    } else {
-        const SeenModal seen = describe(modal);
-        const Expectation& head = m_queue.front();
-        if (seen.kind != head.kind || (!head.text.isNull() && seen.text != head.text)) {
-            closeUnexpected(modal, QStringLiteral("expected ") + head.description);
-        } else {
-            Expectation current = head;
-            m_queue.pop_front();
-            m_headSinceMs = nowMs();
-            m_seen.push_back(seen);
-            const std::size_t index = m_seen.size() - 1;
-            SeenModal record = m_seen[index];
-            current.act(modal, record);
-            m_seen[index] = record;
-        }
-    }
+    if (m_queue.empty())
+        closeUnexpected(modal, "none was expected");
+    else
+        answer(modal);
     m_busy = false;
+}
+
+void ModalAnswerer::answer(QWidget* modal) {
+    const SeenModal seen = describe(modal);
+    const Expectation& head = m_queue.front();
+    if (seen.kind != head.kind || (!head.text.isNull() && seen.text != head.text) ||
+        (!head.title.isNull() && seen.title != head.title)) {
+        closeUnexpected(modal, "expected " + str(head.description));
+        return;
+    }
+    const Expectation current = head;
+    m_queue.pop_front();
+    m_headSinceMs = nowMs();
+    m_seen.push_back(seen);
+    const std::size_t index = m_seen.size() - 1;
+    if (!modal->isEnabled())
+        m_problems.push_back(shown(seen) + " is disabled: it takes no answer");
+    SeenModal record = m_seen[index];
+    current.act(modal, record);
+    m_seen[index] = record;
+    if (modal->isVisible() && QApplication::activeModalWidget() == modal) {
+        m_problems.push_back(shown(seen) + " is still open after " + str(current.description));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+    }
 }
 
 } // namespace guitest

@@ -1,21 +1,24 @@
-// Answers the modal windows a test expects, as a player would, from inside their modal loops.
+// The one dialog answerer of the tests: it answers the modal windows a test expects, as a player
+// would, from inside their modal loops.
 //
-// Expectations are queued before the action that opens the windows. While armed, a timer looks
-// every 20 ms at the active modal window: the one at the head of the queue is recorded and
-// answered; a window nobody expects, or one that is not what the head expects, is recorded as a
-// failure and closed, and an expected window that does not come in time is a failure too, so a
-// test can never hang on a dialog.
+// Expectations are queued before the action that opens the windows. While it watches, a timer
+// looks at the active modal window (every 20 ms, or as often as events run for the random play):
+// the one at the head of the queue is recorded and answered; a window nobody expects, or one that
+// is not what the head expects, is recorded as a problem and closed, as is one still open after
+// its answer, and an expected window that does not come in time is a problem too, so a test can
+// never hang on a dialog. A widget test has the problems reported as failures by finish(); the
+// random play takes them after each step with takeProblems().
 #pragma once
 
 #include <QMessageBox>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace guitest {
@@ -45,14 +48,19 @@ public:
     struct Expectation {
         QString description;
         SeenModal::Kind kind = SeenModal::Kind::Other;
-        // For questions: the text the box must show.
+        // The text the window must show (a question's, the result dialog's label); any if null.
         QString text;
         Act act;
         int timeoutMs = 5000;
+        // The title the window must have; any if null.
+        QString title = QString();
     };
 
-    ModalAnswerer();
+    // Watches from the start, every pollMs milliseconds (0: whenever events run).
+    explicit ModalAnswerer(int pollMs = 20);
     ~ModalAnswerer() override;
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
     // A question box with this text, answered by clicking the button.
     static Expectation question(const QString& text, QMessageBox::StandardButton button);
@@ -71,20 +79,26 @@ public:
 
     // Every modal window seen so far, in order, unexpected ones included.
     const std::vector<SeenModal>& seen() const { return m_seen; }
-    int unexpectedCount() const { return m_unexpected; }
+    // For an answer that finds something wrong with the window it answers.
+    void addProblem(const std::string& problem);
 
-    // Stops watching; a still-expected window is reported as a failure.
+    // Stops watching; every problem, and every window still expected, is a test failure.
     void finish();
+    // Lets queued events open what they would still open, then hands over the problems so far,
+    // every window still expected among them, and forgets them; it goes on watching.
+    std::vector<std::string> takeProblems();
 
 private:
     void poll();
-    void closeUnexpected(QWidget* modal, const QString& why);
+    void answer(QWidget* modal);
+    void closeUnexpected(QWidget* modal, const std::string& why);
+    void giveUpWaiting();
 
     QTimer m_timer;
     std::deque<Expectation> m_queue;
     qint64 m_headSinceMs = 0;
     std::vector<SeenModal> m_seen;
-    int m_unexpected = 0;
+    std::vector<std::string> m_problems;
     bool m_busy = false;
 };
 

@@ -1,10 +1,11 @@
 // Random play on the real main window, driven by RapidCheck's stateful testing: each command
 // is one real input (a click, a drag, a key, a close attempt, a tick of the celebration), the
-// dialogs it opens are answered as generated, and after it the widgets are compared with the
-// window model (WindowModel.h) and the oracle under it.
+// dialogs it opens are answered as generated, and after it (and around every dialog) the window
+// is checked: what only the window has against the window model (WindowModel.h), what it shows
+// against its game (tests/support/ShowsItsGame.h), and its game against the oracle.
 #pragma once
 
-#include "tests/oracle/Coverage.h"
+#include "tests/modelcheck/Coverage.h"
 
 #include <string>
 

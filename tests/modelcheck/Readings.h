@@ -1,6 +1,6 @@
-// What a model test reads off the game or the window after a step, each value by name and as
-// text, built twice: once from the thing under test and once from what the oracle (and the
-// window model) expect. Two readings are compared whole, and every difference is listed.
+// Values read off the game or the window after a step, each by name and as text, built twice:
+// once from the thing under test and once from what the oracle (or the window model) expects.
+// Two sets of readings are compared whole, and every difference is listed.
 #pragma once
 
 #include <map>
@@ -35,5 +35,18 @@ std::string quoted(const std::string& text);
 
 // The differences as one message, a line each; "" when there are none.
 std::string listed(const std::vector<std::string>& lines);
+
+// Two values that name their parts in addTo(Readings&), compared whole; only when they differ
+// are they read out by name, to say how.
+template <typename Value>
+std::vector<std::string> differencesByName(const Value& seen, const Value& expected) {
+    if (seen == expected)
+        return {};
+    Readings seenByName;
+    Readings expectedByName;
+    seen.addTo(seenByName);
+    expected.addTo(expectedByName);
+    return differences(seenByName, expectedByName);
+}
 
 } // namespace modelcheck

@@ -1,4 +1,4 @@
-#include "tests/oracle/Readings.h"
+#include "tests/modelcheck/Readings.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "tests/oracle/Coverage.h"
+#include "tests/modelcheck/Coverage.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
-// Random play against kadrelo::Game, checked by RapidCheck against the oracle (tests/oracle)
+// Random play against kadrelo::Game, checked by RapidCheck against the oracle (OracleGame.h)
 // after every step: every act a player or the timer can give, inputs while the celebration locks
-// the window included (they must change nothing), with the board's looks and the texts read
-// through BoardLook and GameTexts as the windows draw them.
+// the window included (they must change nothing). The game and the oracle are read whole, by the
+// same code (GameReading.h), and the game's draw source's calls with them.
 #pragma once
 
-#include "tests/oracle/Coverage.h"
+#include "tests/modelcheck/Coverage.h"
 
 #include <string>
 

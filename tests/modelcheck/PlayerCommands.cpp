@@ -1,31 +1,39 @@
-#include "tests/formsmodel/PlayerCommands.h"
+#include "tests/modelcheck/PlayerCommands.h"
 
-#include "tests/formsmodel/LiveWindow.h"
-#include "tests/formsmodel/WindowModel.h"
-#include "tests/oracle/Generators.h"
-#include "tests/oracle/ModelRun.h"
-#include "tests/oracle/PlayerView.h"
-#include "tests/oracle/Readings.h"
+#include "rules/GameTexts.h"
+#include "tests/modelcheck/GameReading.h"
+#include "tests/modelcheck/Generators.h"
+#include "tests/modelcheck/LiveWindow.h"
+#include "tests/modelcheck/ModelRun.h"
+#include "tests/modelcheck/Readings.h"
+#include "tests/modelcheck/WindowModel.h"
+#include "tests/support/Input.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/Named.h"
+#include "tests/support/ShowsItsGame.h"
+#include "tests/support/WindowReading.h"
 #include "toolkit/Panel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QColor>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
-#include <algorithm>
-#include <regex>
-#include <set>
 #include <sstream>
+#include <string_view>
 
 namespace formsmodel {
 
 namespace {
 
-using modelcheck::quoted;
+namespace texts = kadrelo::texts;
+using guitest::SeenModal;
 using modelcheck::Readings;
 
 // ---------------------------------------------------------------------------------------------
@@ -172,8 +180,8 @@ void playClick(WindowModel& m, const Input& in, const Answers& a, Modals& modals
 }
 
 void playPanelDrag(WindowModel& m, const Input& in, const Answers& a, Modals& modals) {
-    const bool draggable = spot::isTile(in.at) ? m.game.tile(in.at).draggable
-                                               : m.game.slot(spot::slotIndex(in.at)).draggable;
+    const bool draggable =
+        spot::isTile(in.at) ? m.game.isTileDraggable(in.at) : m.game.isSlotDraggable();
     if (!draggable) {
         // A fixed panel does not drag: the key reaches the window as usual.
         if (in.key != 0)
@@ -232,57 +240,21 @@ void sendInput(LiveWindow& w, const Input& in) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the window shows, read from the widgets, and what the model expects
-
-oracle::Rgb rgbOf(const QColor& colour) {
-    return {colour.red(), colour.green(), colour.blue()};
-}
-
-oracle::PanelLook lookOf(const toolkit::Panel& panel) {
-    return {panel.caption().toStdString(), rgbOf(panel.color()), rgbOf(panel.fontColor()),
-            panel.fontSize(), panel.dragMode() == toolkit::Panel::DragMode::Automatic};
-}
-
-modelcheck::PlayerView viewOf(const LiveWindow& w) {
-    const MainWidgets& c = w.widgets();
-    const forms::TfrmMain& frmMain = *w.main();
-    modelcheck::PlayerView view;
-    for (std::size_t digit = 0; digit < c.tiles.size(); ++digit) {
-        view.tiles[digit] = lookOf(*c.tiles[digit]);
-        view.tileSpeech[digit] = c.tiles[digit]->accessibleName().toStdString();
-    }
-    for (std::size_t index = 0; index < c.slotPanels.size(); ++index) {
-        view.slotLooks[index] = lookOf(*c.slotPanels[index]);
-        view.slotSpeech[index] = c.slotPanels[index]->accessibleName().toStdString();
-    }
-    // The buttons' own states: the locked window greys them all out on top.
-    view.okOffered = c.ok->isEnabledTo(&frmMain);
-    view.clearOffered = c.clear->isEnabledTo(&frmMain);
-    view.locked = !frmMain.isEnabled();
-    view.title = frmMain.windowTitle().toStdString();
-    view.history = historyOf(*c.history);
-    // The result dialog, shown or not, says what the game holds.
-    view.dialogCaption = c.frmAns->windowTitle().toStdString();
-    view.dialogLabel = c.lblAns->text().toStdString();
-    const auto& secret = frmMain.game().secret();
-    view.secret = secret ? secret->text() : std::string();
-    view.drawCalls = w.draws.log();
-    return view;
-}
+// What the window shows and holds, and what the model expects
 
 std::string focusName(const LiveWindow& w) {
-    const MainWidgets& c = w.widgets();
+    const guitest::GameWindows& c = w.windows();
     const QWidget* focused = w.main()->focusWidget();
     std::ostringstream os;
     if (focused == nullptr)
         os << Focus::none;
-    else if (focused == c.history)
+    else if (focused == c.lstHB())
         os << Focus::history;
-    else if (focused == c.ok)
+    else if (focused == c.cmdOk())
         os << Focus::ok;
-    else if (focused == c.clear)
+    else if (focused == c.cmdClear())
         os << Focus::clear;
-    else if (focused == c.start)
+    else if (focused == c.cmdStart())
         os << Focus::start;
     else
         os << "other widget " << focused->objectName().toStdString();
@@ -314,30 +286,27 @@ struct WindowState {
     }
 };
 
-using Reading = modelcheck::Reading<WindowState>;
-using modelcheck::differences;
-
-Reading readWindow(const LiveWindow& w) {
-    const MainWidgets& c = w.widgets();
+WindowState readState(const LiveWindow& w) {
+    const guitest::GameWindows& c = w.windows();
     WindowState state;
-    state.okShown = c.ok->isEnabled();
-    state.clearShown = c.clear->isEnabled();
-    state.timerRunning = c.timer->isActive();
-    state.timerInterval = c.timer->interval();
+    state.okShown = c.cmdOk()->isEnabled();
+    state.clearShown = c.cmdClear()->isEnabled();
+    state.timerRunning = c.timer1()->isActive();
+    state.timerInterval = c.timer1()->interval();
     state.realTimeouts = w.realTimerTimeouts;
     state.visible = w.main()->isVisible();
     state.focus = focusName(w);
-    state.selectedRow = c.history->currentRow();
-    return {state, viewOf(w)};
+    state.selectedRow = c.lstHB()->currentRow();
+    return state;
 }
 
 // The window the model expects, with the history line it expects selected.
-Reading expectedWindow(const WindowModel& m, int selectedRow) {
+WindowState expectedState(const WindowModel& m, int selectedRow) {
     WindowState state;
     state.okShown = m.okEnabled() && m.windowEnabled();
     state.clearShown = m.clearEnabled() && m.windowEnabled();
     // The celebration blinks on the timer while the window is locked; the test ticks it.
-    state.timerRunning = m.game.locked();
+    state.timerRunning = m.game.isLocked();
     state.timerInterval = LiveWindow::quietTimerInterval;
     state.realTimeouts = 0;
     state.visible = true;
@@ -345,7 +314,46 @@ Reading expectedWindow(const WindowModel& m, int selectedRow) {
     focus << m.focus;
     state.focus = focus.str();
     state.selectedRow = selectedRow;
-    return {state, modelcheck::expectedView(m.game)};
+    return state;
+}
+
+modelcheck::GameReading readGame(const LiveWindow& w) {
+    return modelcheck::readGame(w.windows().game(), w.draws);
+}
+
+// All of the window at one moment: what only it has, what it shows, and its game.
+struct WindowReading {
+    WindowState state;
+    guitest::WindowLook look;
+    modelcheck::GameReading game;
+
+    bool operator==(const WindowReading&) const = default;
+};
+
+WindowReading readWindow(const LiveWindow& w) {
+    return {readState(w), guitest::lookOf(w.windows()), readGame(w)};
+}
+
+std::vector<std::string> differences(const WindowReading& seen, const WindowReading& before) {
+    std::vector<std::string> lines = modelcheck::differencesByName(seen.state, before.state);
+    for (const std::vector<std::string>& more :
+         {guitest::differences(seen.look, before.look),
+          modelcheck::differencesByName(seen.game, before.game)})
+        lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+// The game under test against the oracle, each difference after what the moment is called, and
+// what must hold of the game whatever the oracle says.
+std::vector<std::string> gameProblems(const LiveWindow& w, const oracle::Game& expected,
+                                      const std::string& when) {
+    std::vector<std::string> lines =
+        modelcheck::differencesByName(readGame(w), modelcheck::readGame(expected));
+    const std::vector<std::string> broken = modelcheck::brokenInvariants(w.windows().game());
+    lines.insert(lines.end(), broken.begin(), broken.end());
+    for (std::string& line : lines)
+        line.insert(0, when);
+    return lines;
 }
 
 class Problems {
@@ -364,35 +372,6 @@ private:
     std::vector<std::string> m_lines;
 };
 
-// What the widgets must keep whatever the model says: a second line of defence should the
-// model and the window ever agree on a mistake.
-void checkWidgetsAlone(const LiveWindow& w, Problems& p) {
-    const MainWidgets& c = w.widgets();
-    std::set<QString> onSlots;
-    bool allFilled = true;
-    for (const toolkit::Panel* slot : c.slotPanels) {
-        allFilled = allFilled && !slot->caption().isEmpty();
-        if (!slot->caption().isEmpty())
-            p.expect(onSlots.insert(slot->caption()).second,
-                     "the slots show \"" + slot->caption().toStdString() + "\" twice");
-    }
-    p.expect(c.ok->isEnabledTo(w.main()) == allFilled, "OK is not enabled exactly on four digits");
-    p.expect(w.main()->isEnabled() != c.timer->isActive(),
-             "the window is not locked exactly while Timer1 runs");
-    static const std::regex lineShape("  [0-9]{0,4}  -->  ([0-4]H[0-4]B)?");
-    for (const std::string& line : historyOf(*c.history))
-        p.expect(std::regex_match(line, lineShape), "the history line \"" + line + "\"");
-    if (const auto& secret = w.main()->game().secret()) {
-        const std::set<int> digits(secret->digits().begin(), secret->digits().end());
-        p.expect(digits.size() == 4 && *digits.begin() >= 0 && *digits.rbegin() <= 9,
-                 "the secret " + secret->text() + " is not four different digits");
-    }
-    const int row = c.history->currentRow();
-    p.expect(row >= -1 && row < c.history->count(), "history line " + std::to_string(row) +
-                                                        " is selected of " +
-                                                        std::to_string(c.history->count()));
-}
-
 // No dialog left open, no drag left going, the main window active.
 void checkSurroundings(const LiveWindow& w, Problems& p) {
     p.expect(QApplication::activeModalWidget() == nullptr, "a modal window is still open");
@@ -409,13 +388,101 @@ void checkSurroundings(const LiveWindow& w, Problems& p) {
     }
     p.expect(toolkit::Panel::dragged() == nullptr, "a panel is still being dragged");
     p.expect(QGuiApplication::overrideCursor() == nullptr, "the drag cursor is still set");
-    p.expect(QTestPrivate::qtestMouseButtons == Qt::NoButton, "a mouse button is still held");
+    p.expect(guitest::heldButtons() == Qt::NoButton, "a mouse button is still held");
 }
 
+// What only the window has against the window model; what it shows against its game, as the
+// widget tests check it; the game against the oracle; and the surroundings.
 void checkWindow(const WindowModel& m, const LiveWindow& w, int selectedRow, Problems& p) {
-    p.add(differences(readWindow(w), expectedWindow(m, selectedRow)));
-    checkWidgetsAlone(w, p);
+    p.add(modelcheck::differencesByName(readState(w), expectedState(m, selectedRow)));
+    p.add(guitest::differencesFromItsGame(w.windows()));
+    p.add(gameProblems(w, m.game, ""));
     checkSurroundings(w, p);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialogs, as the answerer expects them
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string describe(const ExpectedModal& e) {
+    if (e.kind == ExpectedModal::Kind::question)
+        return std::string("question \"") +
+               (e.question == Question::endGame ? "end the game?" : "play again?") + "\" (" +
+               answerName(e.answer) + ")";
+    return std::string("result dialog (") + dismissName(e.dismiss) + ")";
+}
+
+void answerQuestion(QMessageBox* box, const ExpectedModal& e, guitest::ModalAnswerer& answerer) {
+    QAbstractButton* button = box->button(e.answer.yes ? QMessageBox::Yes : QMessageBox::No);
+    if (button == nullptr)
+        answerer.addProblem(describe(e) + ": the box has no such button");
+    else if (e.answer.byKey)
+        guitest::keyClick(box, e.answer.yes ? Qt::Key_Return : Qt::Key_Escape);
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void dismissResult(QWidget* modal, Dismiss dismiss) {
+    switch (dismiss) {
+    case Dismiss::clickOk:
+        QTest::mouseClick(guitest::named<QPushButton>(modal, QStringLiteral("cmdOk")),
+                          Qt::LeftButton);
+        break;
+    case Dismiss::enter:
+        guitest::keyClick(modal, Qt::Key_Return);
+        break;
+    case Dismiss::windowClose:
+        modal->windowHandle()->close();
+        break;
+    }
+}
+
+// The windows against their game, and the game against the oracle, at a moment named by `when`.
+void compareAt(LiveWindow& w, const oracle::Game& expected, const std::string& when) {
+    for (std::string line : guitest::differencesFromItsGame(w.windows()))
+        w.answerer.addProblem(line.insert(0, when));
+    for (const std::string& line : gameProblems(w, expected, when))
+        w.answerer.addProblem(line);
+}
+
+// While the result dialog is open it (and the main window) shows what its game holds, and the
+// game is where the oracle is; right after it, the same with the guess acknowledged.
+void answerResult(QWidget* modal, const ExpectedModal& e, LiveWindow& w) {
+    const std::string what = describe(e);
+    compareAt(w, e.whileOpen, what + " open: ");
+    dismissResult(modal, e.dismiss);
+    // The acknowledgement has reached the main window by now.
+    const std::string after = what + ", right after it: ";
+    compareAt(w, e.after, after);
+    guitest::ModalAnswerer& answerer = w.answerer;
+    const int row = w.windows().lstHB()->currentRow();
+    if (row != e.rowAfter)
+        answerer.addProblem(after + "history line " + std::to_string(row) +
+                            " is selected, expected " + std::to_string(e.rowAfter));
+}
+
+guitest::ModalAnswerer::Expectation expectationOf(const ExpectedModal& e, LiveWindow& w) {
+    const auto act = [e, &w](QWidget* modal, const SeenModal& seen) {
+        if (seen.ownerEnabled != e.ownerEnabled)
+            w.answerer.addProblem(describe(e) + (e.ownerEnabled
+                                                     ? ": opened over a disabled main window"
+                                                     : ": opened over an enabled window"));
+        if (e.kind == ExpectedModal::Kind::question)
+            answerQuestion(qobject_cast<QMessageBox*>(modal), e, w.answerer);
+        else
+            answerResult(modal, e, w);
+    };
+    if (e.kind == ExpectedModal::Kind::result)
+        return guitest::ModalAnswerer::result(qs(describe(e)), act);
+    const std::string_view text =
+        e.question == Question::endGame ? texts::askEndGame : texts::askPlayAgain;
+    guitest::ModalAnswerer::Expectation question{qs(describe(e)), SeenModal::Kind::Question,
+                                                 qs(text), act};
+    question.title = qs(texts::questionCaption);
+    return question;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -449,11 +516,11 @@ Answers generateAnswers() {
 }
 
 rc::Gen<int> anySlot() {
-    return rc::gen::inRange(spot::firstSlot, spot::firstSlot + oracle::slotCount);
+    return rc::gen::inRange(spot::firstSlot, spot::firstSlot + kadrelo::Board::slotCount);
 }
 
 rc::Gen<int> anyTile() {
-    return rc::gen::inRange(0, oracle::tileCount);
+    return rc::gen::inRange(0, kadrelo::Board::tileCount);
 }
 
 rc::Gen<int> anySpot() {
@@ -552,21 +619,22 @@ struct Step : Command {
         Modals modals;
         advance(after, modals);
         const bool blocked = !before.windowEnabled() && isPlayerInput();
-        const Reading seenBefore = readWindow(w);
-        const int rowBefore = w.widgets().history->currentRow();
+        const WindowReading seenBefore = readWindow(w);
+        const int rowBefore = w.windows().lstHB()->currentRow();
 
         w.draws.load(answers.draws);
-        w.answerer.arm(modals, w.main(), &w.widgets());
+        for (const ExpectedModal& modal : modals)
+            w.answerer.expect(expectationOf(modal, w));
         act(w);
         Problems p;
-        p.add(w.answerer.disarm());
+        p.add(w.answerer.takeProblems());
         finish(before, w, p);
         w.giveActivationBack();
 
         if (blocked) {
             // Nothing reaches the locked window.
             modelcheck::note("inputs while locked");
-            if (before.game.blinks() == 0)
+            if (before.game.celebrationTick() == 0)
                 modelcheck::note("of them between a win and its first tick");
             const std::vector<std::string> changed = differences(readWindow(w), seenBefore);
             if (!changed.empty())
@@ -589,19 +657,24 @@ struct Step : Command {
             return after.selectedRow;
         if (after.historyPresses == before.historyPresses)
             return rowBefore;
-        return w.widgets().history->currentRow();
+        return w.windows().lstHB()->currentRow();
     }
 
     static void noteModals(const Modals& modals) {
         for (const ExpectedModal& modal : modals) {
-            if (modal.kind == ExpectedModal::Kind::result && modal.title == "あなたの負け！")
+            if (modal.kind == ExpectedModal::Kind::question) {
+                if (modal.question == Question::playAgain)
+                    modelcheck::note("celebrations ended");
+                continue;
+            }
+            const oracle::Game& open = modal.whileOpen;
+            if (open.announcement() == oracle::Announcement::reveal) {
                 modelcheck::note("games given up");
-            else if (modal.kind == ExpectedModal::Kind::result)
-                modelcheck::note("results answered");
-            if (modal.kind == ExpectedModal::Kind::result && modal.text == "正解")
+                continue;
+            }
+            modelcheck::note("results answered");
+            if (open.lastResult() && open.lastResult()->isCracked())
                 modelcheck::note("wins");
-            if (modal.kind == ExpectedModal::Kind::question && modal.text == "もう一度遊びますか？")
-                modelcheck::note("celebrations ended");
         }
     }
 
@@ -613,8 +686,8 @@ struct Step : Command {
         noteModals(modals);
         if (after.launches > before.launches)
             modelcheck::note("windows closed");
-        if (after.game.running())
-            coverage->reach(after.game.tries() + 1);
+        if (after.game.isRunning())
+            coverage->reach(after.game.triesTaken() + 1);
     }
 };
 
@@ -640,12 +713,14 @@ struct PlayerInput final : Step {
 
 // A player with a guess in mind: Clear, then four tiles onto the slots, by drags or by keys.
 struct Compose final : Step {
-    std::array<int, oracle::slotCount> digits;
-    std::array<int, oracle::slotCount> order = *modelcheck::fillOrder(); // the slots drags fill
+    std::array<int, kadrelo::Board::slotCount> digits;
+    std::array<int, kadrelo::Board::slotCount> order =
+        *modelcheck::fillOrder(); // the slots drags fill
     bool byKeys =
         *rc::gen::weightedOneOf<bool>({{1, rc::gen::just(true)}, {2, rc::gen::just(false)}});
 
-    explicit Compose(const WindowModel& m) : digits(*modelcheck::guessInMind(m.game.secret())) {}
+    explicit Compose(const WindowModel& m)
+        : digits(*modelcheck::guessInMind(m.game.secret() ? m.game.secret()->text() : "")) {}
 
     std::vector<Input> inputs() const {
         std::vector<Input> list{Input{Input::Kind::click, spot::clear, 0, 0}};
@@ -705,17 +780,8 @@ struct CloseAttempt final : Step {
         if (!closes)
             return;
         // The closed window still shows the abandoned game, the reveal's line included.
-        std::vector<std::string> expected;
-        for (std::size_t line = 0; line < closing.game.history().size(); ++line)
-            expected.push_back(closing.game.historyLine(line));
-        const std::vector<std::string> history = historyOf(*w.widgets().history);
-        if (history != expected) {
-            Readings seen;
-            Readings wanted;
-            seen.add("the closed window's history", history);
-            wanted.add("the closed window's history", expected);
-            p.add(differences(seen, wanted));
-        }
+        p.add(guitest::differencesFromItsGame(w.windows()));
+        p.add(gameProblems(w, closing.game, "the closed window's game: "));
         w.relaunch();
     }
     void show(std::ostream& os) const override {
@@ -728,7 +794,7 @@ struct CloseAttempt final : Step {
 struct TimerTick final : Step {
     TimerTick() { answers = generateAnswers(); }
 
-    void checkPreconditions(const WindowModel& m) const override { RC_PRE(m.game.locked()); }
+    void checkPreconditions(const WindowModel& m) const override { RC_PRE(m.game.isLocked()); }
 
     void play(WindowModel& m, Modals& modals) const override { m.timerTick(answers, modals); }
     void act(LiveWindow& w) const override { w.tick(); }
@@ -747,7 +813,7 @@ rc::Gen<CommandPtr> nextCommand(const WindowModel& m) {
         return rc::gen::weightedOneOf<CommandPtr>({{30, execOneOfWithArgs<TimerTick>()(m)},
                                                    {3, execOneOfWithArgs<PlayerInput>()(m)},
                                                    {1, execOneOfWithArgs<CloseAttempt>()(m)}});
-    const std::size_t compose = m.game.running() ? 4 : 1;
+    const std::size_t compose = m.game.isRunning() ? 4 : 1;
     return rc::gen::weightedOneOf<CommandPtr>({{12, execOneOfWithArgs<PlayerInput>()(m)},
                                                {compose, execOneOfWithArgs<Compose>()(m)},
                                                {1, execOneOfWithArgs<CloseAttempt>()(m)}});

@@ -1,4 +1,4 @@
-#include "tests/oracle/Generators.h"
+#include "tests/modelcheck/Generators.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,17 +1,9 @@
-#include "tests/formsmodel/WindowModel.h"
+#include "tests/modelcheck/WindowModel.h"
 
 #include <algorithm>
 #include <array>
 
 namespace formsmodel {
-
-namespace {
-
-const std::string questionTitle = "Kadrelo";
-const std::string askEndGame = "このゲームを終了しますか？";
-const std::string askPlayAgain = "もう一度遊びますか？";
-
-} // namespace
 
 void WindowModel::settle() {
     if (game.history().empty()) {
@@ -29,15 +21,14 @@ void WindowModel::settle() {
 }
 
 void WindowModel::selectLine() {
-    selectedRow = game.selectedLine();
+    selectedRow = game.selectedHistoryLine();
     rowKnown = true;
 }
 
-void WindowModel::ask(const std::string& text, const QuestionAnswer& answer, Modals& modals) const {
+void WindowModel::ask(Question question, const QuestionAnswer& answer, Modals& modals) const {
     ExpectedModal modal;
     modal.kind = ExpectedModal::Kind::question;
-    modal.title = questionTitle;
-    modal.text = text;
+    modal.question = question;
     modal.answer = answer;
     modal.ownerEnabled = windowEnabled();
     modals.push_back(modal);
@@ -46,28 +37,25 @@ void WindowModel::ask(const std::string& text, const QuestionAnswer& answer, Mod
 void WindowModel::resultDialog(Dismiss dismiss, Modals& modals) {
     ExpectedModal modal;
     modal.kind = ExpectedModal::Kind::result;
-    modal.title = game.dialogCaption();
-    modal.text = game.dialogLabel();
     modal.dismiss = dismiss;
     modal.ownerEnabled = windowEnabled();
+    modal.whileOpen = game;
     // However the dialog is closed, its OK reaches the game.
     game.acknowledge();
     selectLine();
     settle();
-    for (std::size_t line = 0; line < game.history().size(); ++line)
-        modal.historyAfter.push_back(game.historyLine(line));
-    modal.titleAfter = game.title();
+    modal.after = game;
     modal.rowAfter = selectedRow;
     modals.push_back(modal);
 }
 
 bool WindowModel::giveUpConfirmed(const Answers& answers, Modals& modals) {
-    if (!game.mustAsk())
+    if (!game.mustConfirmGiveUp())
         return true;
-    ask(askEndGame, answers.endGame, modals);
+    ask(Question::endGame, answers.endGame, modals);
     if (!answers.endGame.yes)
         return false;
-    game.giveUp();
+    game.revealSecret();
     resultDialog(answers.reveal, modals);
     return true;
 }
@@ -101,37 +89,37 @@ void WindowModel::timerTick(const Answers& answers, Modals& modals) {
     settle();
     if (!over)
         return;
-    ask(askPlayAgain, answers.playAgain, modals);
+    ask(Question::playAgain, answers.playAgain, modals);
     if (answers.playAgain.yes) {
         startClick(answers, modals);
     } else {
-        game.backToIdle();
+        game.resetToIdle();
         settle();
     }
 }
 
 void WindowModel::dropTile(int digit, int slot) {
-    game.put(digit, slot);
+    game.placeTile(digit, slot);
     settle();
 }
 
 void WindowModel::dropSlot(int from, int to) {
-    game.swapSlots(from, to);
+    game.exchangeSlots(from, to);
     settle();
 }
 
 void WindowModel::typeDigit(int digit) {
-    game.type(digit);
+    game.typeDigit(digit);
     settle();
 }
 
 void WindowModel::eraseLastDigit() {
-    game.backspace();
+    game.eraseLastDigit();
     settle();
 }
 
 void WindowModel::rightPressOnTile(int digit) {
-    game.mark(digit);
+    game.markTile(digit);
 }
 
 void WindowModel::pressHistory() {

@@ -1,4 +1,4 @@
-#include "tests/oracle/ModelRun.h"
+#include "tests/modelcheck/ModelRun.h"
 
 #include <cstdlib>
 #include <iostream>

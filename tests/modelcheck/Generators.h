@@ -2,7 +2,7 @@
 // player composes.
 #pragma once
 
-#include "tests/oracle/Oracle.h"
+#include "tests/modelcheck/OracleBoard.h"
 
 #include <rapidcheck.h>
 

@@ -1,10 +1,10 @@
-// What the main window should show and do, derived from the player's input alone: the game as
-// the oracle (tests/oracle) plays it, plus what only the window has: the keyboard focus, the
+// What the main window should do, derived from the player's input alone: the game as the
+// oracle (OracleGame.h) plays it, plus what only the window has: the keyboard focus, the
 // selected history line, and the dialogs each input should open, with the answer the player
-// gives each one.
+// gives each one and the game while it is open and after it.
 #pragma once
 
-#include "tests/oracle/Oracle.h"
+#include "tests/modelcheck/OracleGame.h"
 
 #include <cstdint>
 #include <ostream>
@@ -30,23 +30,26 @@ struct QuestionAnswer {
 // secret should the input start a game. Only what the window actually asks is used.
 struct Answers {
     std::vector<std::int32_t> draws;
-    QuestionAnswer endGame;   // "このゲームを終了しますか？"
-    QuestionAnswer playAgain; // "もう一度遊びますか？"
+    QuestionAnswer endGame;   // to "end this game?"
+    QuestionAnswer playAgain; // to "play again?"
     Dismiss result = Dismiss::clickOk;
     Dismiss reveal = Dismiss::clickOk;
 };
 
-// A modal window the model expects, in the order they open, with the answer to give it and
-// what the main window should show right after a result dialog is acknowledged.
+// The two questions the main window asks.
+enum class Question { endGame, playAgain };
+
+// A modal window the model expects, in the order they open, with the answer to give it; for a
+// result dialog, the game while it is open and right after it is acknowledged, and the history
+// line the window then selects.
 struct ExpectedModal {
     enum class Kind { question, result };
     Kind kind = Kind::question;
-    std::string title;
-    std::string text;
+    Question question = Question::endGame;
     QuestionAnswer answer;
     Dismiss dismiss = Dismiss::clickOk;
-    std::vector<std::string> historyAfter;
-    std::string titleAfter;
+    oracle::Game whileOpen;
+    oracle::Game after;
     int rowAfter = -1;
     // Whether the main window takes input when the dialog opens.
     bool ownerEnabled = true;
@@ -55,7 +58,7 @@ struct ExpectedModal {
 using Modals = std::vector<ExpectedModal>;
 
 struct WindowModel {
-    oracle::Oracle game;
+    oracle::Game game;
     Focus focus = Focus::history;
     // The history line the list shows selected. Only OK and the result dialog's OK select one,
     // and an emptied list has none; a press in the list selects the line under the mouse, which
@@ -67,10 +70,10 @@ struct WindowModel {
     int historyPresses = 0;
     int launches = 1;
 
-    bool okEnabled() const { return game.full(); }
-    bool clearEnabled() const { return game.running(); }
+    bool okEnabled() const { return game.canSubmit(); }
+    bool clearEnabled() const { return game.isRunning(); }
     // From the win's OK to the play-again question the window takes no input.
-    bool windowEnabled() const { return !game.locked(); }
+    bool windowEnabled() const { return !game.isLocked(); }
 
     // The window's handlers, with the dialogs they open.
     void startClick(const Answers& answers, Modals& modals);
@@ -100,7 +103,7 @@ private:
     // window drops it, and an emptied history has no line selected.
     void settle();
     bool giveUpConfirmed(const Answers& answers, Modals& modals);
-    void ask(const std::string& text, const QuestionAnswer& answer, Modals& modals) const;
+    void ask(Question question, const QuestionAnswer& answer, Modals& modals) const;
     void resultDialog(Dismiss dismiss, Modals& modals);
     void selectLine();
 };

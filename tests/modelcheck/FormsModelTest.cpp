@@ -6,7 +6,7 @@
 // fires by itself here; its ticks are calls of Timer1Timer(), as a command of their own. The
 // offscreen platform has no window manager, so after a dialog closes the test gives the
 // activation back to the main window, as a window manager does.
-#include "tests/formsmodel/PlayerCommands.h"
+#include "tests/modelcheck/PlayerCommands.h"
 
 #include <QApplication>
 #include <QString>
