@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Draws taken from a list, over and over: lets a scripted run of the real program know its
 // secret codes. Used only when KADRELO_SCRIPTED_DRAWS names a list such as "1,2,3,4".
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Kadrelo's entry: sets up the application, creates the main window, the result dialog and the
 // About box in that order, and runs until the main window closes.
 #include "forms/Main.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Read by cpack once for each package kind, before it installs the project into its staging
 # folder. A Debian package follows Debian's games policy, so its game is always in /usr/games,
 # whatever KADRELO_INSTALL_GAMEDIR asks of `cmake --install`. cpack passes none of its own

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # The protections Debian builds its packages with (dpkg-buildflags with hardening=+all), on
 # for our own code in every build that optimises: the stack protector, _FORTIFY_SOURCE=2,
 # read-only relocations bound at start (relro, now) and a position-independent executable;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Debian package of Kadrelo, made by CPack from the install rules:
 #   cmake -S . -B build -G Ninja && cmake --build build && (cd build && cpack -G DEB)
 # gives build/kadrelo_<version>_<arch>.deb. Include this file after every install() rule.

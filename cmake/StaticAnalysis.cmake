@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # The static-analysis build (the "lint" preset): clang-format, clang-tidy and cppcheck over all
 # of our code, each a test of this build, run by scripts/static_analysis.py. Configure it as a
 # unity build: clang-tidy then walks the headers once per target instead of once per file.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # The whole suite (the "suite" preset, which scripts/test.sh runs): the tests of this build, and
 # as tests of it the other builds of CMakePresets.json, each through its own workflow preset: the
 # sanitizer build (clang++, AddressSanitizer and UndefinedBehaviorSanitizer) and the static

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # kadrelo_add_tool_test: registers a test that needs programs, files or Python modules from
 # outside the project (an X server, valgrind, AT-SPI, a compositor). When one is missing the
 # test is still registered, but as one that prints what is missing and which Debian package

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Checks a built Kadrelo .deb without installing it:
 #   1. unpacks it (dpkg -x) into a temporary root;
 #   2. checks the binary, launcher entry, AppStream metadata and every icon are where they

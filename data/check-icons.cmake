@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Checks the rendered icons without any image tool, reading the PNG headers themselves:
 #   - every hicolor PNG exists, is a PNG, has the size its folder names and has an alpha channel;
 #   - the 16-colour image is a 32 x 32 palette PNG with at most 16 entries and a transparent one;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Every document that names Kadrelo's version must name the project's, the one typed in
 # project() in the top CMakeLists.txt. The program and the About box read it from a generated
 # header, and the AppStream metadata and the manual pages are written from templates, so those

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The About box: the game's name and version, the maker and a link to the maker's page.
 #pragma once
 

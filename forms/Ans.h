@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The result dialog: the verdict as its caption, the result code (or the solved marker, or the
 // revealed secret) as its label, and one OK button that acknowledges the guess.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The main window frmMain: the board of ten tiles (pnl0 .. pnl9) and four slots (pnlAns1 ..
 // pnlAns4), the buttons cmdStart, cmdOk and cmdClear, the history list lstHB, the menu and the
 // celebration's Timer1. Its handlers, named after the events they answer, pass each event to

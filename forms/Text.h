@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Turns the game's texts (UTF-8, from rules/GameTexts) into Qt strings.
 #pragma once
 

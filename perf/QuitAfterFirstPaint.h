@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The measuring windows' way to end: with KADRELO_QUIT_AFTER_FIRST_PAINT=1 in the environment
 // they install this filter on their main window and quit as soon as it has received its first
 // paint event, so that an instruction count under callgrind covers start-up up to the first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A bare Qt 6 Widgets window: the baseline the game is compared with by scripts/bench.sh.
 // One QMainWindow, a menu bar holding one menu, a QLabel as central widget, title "Bare".
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Start-up, memory, idle CPU and callgrind counts of the game next to the bare Qt 6 window
 (perf/bare_window) and the bare window that also draws the game's fonts
 (perf/fonts_floor_window), each run in a fresh X session of its own (tests/harness). Called by

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Counts what the game asks of the X server while tiles are dragged onto the slots.
 
     drag_roundtrips.py PATH-TO-KADRELO [DRAGS]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The fonts floor: the bare window of bare_window.cpp plus what any window of the game must show,
 // Japanese text in IPAPGothic (a Japanese menu and label) and digits in bold Comic Neue. What
 // it costs over the bare window is the price of those two fonts, which the game cannot avoid;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 /*
  * wait_map: start a program and report how long it takes until its first window is mapped.
  *

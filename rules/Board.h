@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The board where a guess is composed: four slots, each empty or holding a digit, and the ten
 // digit tiles with the marks the player has put on them. A tile is placed while its digit
 // sits in a slot; no digit is ever in two slots. The board knows nothing of whether a game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // How the board looks: what each tile and slot shows for the state of the game (its phase,
 // the board and the celebration's tick). Every colour and font size of the board lives here.
 #pragma once

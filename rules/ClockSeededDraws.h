@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The draws a real game uses: a Mersenne Twister reseeded from the clock at every start.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A colour of the board as red, green and blue, 0 to 255 each.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Where the secret code's random draws come from. The game reseeds it at every start;
 // tests replace it with a scripted sequence.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // One game of Kadrelo from start to finish, as plain state: where the game stands (its phase),
 // the board, the secret, the history, the tries taken, the last result and the celebration's
 // tick, with how many blinks the celebration has and how far apart. The windows call these

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Every text the player sees or hears, UTF-8 throughout: the verdicts and the result dialog's
 // label, the reveal, history lines, window titles, the two questions and their answers, the
 // buttons and menus, the About box's lines, and what assistive technology reads for the history,

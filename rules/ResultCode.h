@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Hits and blows of one guess, and the result code written from them ("1H2B").
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The code the player has to crack: four different digits, a leading 0 allowed.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Measures the game next to a bare Qt 6 window (perf/bare_window) and the bare window that also
 # draws the game's fonts (perf/fonts_floor_window), each where the perf build made it:
 #   1. time from exec to the first window map, resident memory and idle CPU, each run

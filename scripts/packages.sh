@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # The Debian packages the game needs, sourced by the play and test commands.
 # shellcheck shell=bash
 KADRELO_BUILD_PACKAGES=(

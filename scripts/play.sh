@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Builds Kadrelo (installing what it needs on Debian 12) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Builds Kadrelo and its tests with clang++ and AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (the "sanitize" workflow preset, in build-asan/, Debug) and runs
 # every test but valgrind's (valgrind cannot run a program built with AddressSanitizer) and the

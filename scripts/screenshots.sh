@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Makes the screenshots in docs/screenshots/ by playing the real game on a virtual X server with
 # a window manager (Openbox, so title bars are drawn); which ones and how: scripts/screenshots.py.
 #

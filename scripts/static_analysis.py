@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Static analysis of Kadrelo's own code, run as tests of the static-analysis build:
 
     static_analysis.py format  SOURCE_DIR                 clang-format --dry-run on every file

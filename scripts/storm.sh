@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Input storm: a seeded, bounded storm of random real input at the real program on a fresh X
 # server, then checks that it still answers and exits cleanly. What it sends and checks, and
 # its settings (STORM_SEED, STORM_SECONDS, STORM_STEP_SECONDS, STORM_STUCK_SECONDS,

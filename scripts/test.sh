@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Builds Kadrelo and every test (installing what they need on Debian 12) and runs them all: the
 # "suite" workflow preset of CMakePresets.json. That is the default build (g++, Release, -O3)
 # with its tests, and as tests of it the sanitizer build (clang++, AddressSanitizer and

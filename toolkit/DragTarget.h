@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A widget that can answer an in-application drag: whether it accepts what is dragged over it,
 // and what a drop on it does. Either handler may be left empty: no drag-over handler refuses
 // the drag, no drop handler makes a drop do nothing.

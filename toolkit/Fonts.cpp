@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 #include "toolkit/Fonts.h"
 
 #include <QApplication>

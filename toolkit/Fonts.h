@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The game's two typefaces, the Japanese UI font and the rounded digit font: the only place that
 // names their families, and the one size of the UI font. The windows ask for a typeface; this
 // file decides which installed family draws it.

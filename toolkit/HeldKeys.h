@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A held key acts once. The X server repeats a held key about 25 times a second; a held Enter
 // would otherwise score a guess, acknowledge its result, score it again and so on, and a held
 // Enter on a question would answer it and go on into whatever comes next. Installed on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A main window with a fixed-size client area, a default button that Enter presses and a cancel
 // button that Esc presses while it is enabled. Whether it may close is the window's own to
 // decide, in its closeEvent().

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The Yes/No question the game asks, with the question icon, the answers' texts it is given and
 // Yes as the default answer.
 #pragma once

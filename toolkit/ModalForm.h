@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A dialog shown modally over the main window. Its controls sit on a client area of the size
 // they were laid out for, centred in a window that is never narrower than minimumTitledWidth.
 // Enter presses its default (or focused) button; Esc presses its cancel button and does nothing

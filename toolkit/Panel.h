@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A raised panel showing a caption in its own colours and size, like the tiles and slots of the
 // board; the widget's font gives the caption's typeface. Until it is given colours and a size it
 // draws in its palette's button colours and its font's own size.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Links that read on any palette. A rich-text QLabel draws its links in the link colour of the
 // application's palette as it stood when the label laid out its text: not the label's own
 // palette's, not again when the palette changes, and whether or not that colour reads on the

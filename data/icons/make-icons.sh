@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # Renders every PNG icon of Kadrelo from the SVG master kadrelo.svg next to this script:
 #   hicolor/NxN/apps/io.github.tallowfen.Kadrelo.png   for N = 16 32 48 64 128 256
 #   kadrelo-32-16colour.png                            32 x 32, 16-colour palette, 1-bit alpha

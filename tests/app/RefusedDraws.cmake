@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # The real program refuses a KADRELO_SCRIPTED_DRAWS it cannot use: exit status 2 and one line on
 # standard error that names the variable, the value and the reason, before any window. It runs
 # with no display and no Qt platform named, so a program that went on to open its window would

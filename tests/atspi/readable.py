@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Plays Kadrelo with real X input and reads every step back over AT-SPI, as a screen reader
 would.
 

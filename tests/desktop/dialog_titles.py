@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Every dialog's title reads whole in the title bar Openbox draws, in a session of the locale
 given (Openbox picks a different fallback font for the Japanese in C.UTF-8 and ja_JP.UTF-8): the
 five verdicts, the loss of a game given up, and the About box. Openbox keeps an icon and

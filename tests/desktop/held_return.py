@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """A held key acts once, with the X server's own key repeat: Return held for 1.5 s on OK with a
 full board scores the guess once and leaves its result open (the repeats do not acknowledge
 it); held again on the result, it acknowledges it once and scores nothing more. The game ends

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The draw source every test gives the game: it hands out a scripted sequence of draws, so a
 // test knows exactly which secret a start makes and how many draws that took. Past the end of
 // the script it goes on with 0, 1, 2, ..., so that the redraws of a repeated digit always come

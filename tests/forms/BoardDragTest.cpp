@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Composing a guess by dragging tiles and slots, and the drops and hovers that must do nothing.
 #include "tests/forms/MainWindowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Abandoning an unsolved game, by Start (its button or F2) or by closing the window, and the
 // question it asks.
 #include "tests/forms/MainWindowFixture.h"

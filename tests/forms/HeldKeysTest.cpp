@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A key held down acts once: the repeats the keyboard sends while it stays down start, score,
 // answer or acknowledge nothing more, in the main window and in every dialog over it.
 // Backspace is the exception and takes back one digit per repeat.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The history keeps its selected line in sight: OK brings the line back into view when the
 // player has scrolled the list away from it, though the selection itself does not move.
 #include "tests/forms/MainWindowFixture.h"

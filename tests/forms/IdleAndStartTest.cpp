@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The main window before any game, and the ways to start one.
 #include "tests/forms/MainWindowFixture.h"
 

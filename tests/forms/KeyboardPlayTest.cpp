@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Keyboard play: digit keys put tiles into the slots and Backspace takes the last one back,
 // wherever the keyboard focus is among the window's controls; the keypad's digits count as
 // digits, a digit held with Ctrl or Alt does not.

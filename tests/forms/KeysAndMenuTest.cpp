@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The keyboard on the main window (Esc, Enter, Tab), the Help menu and the About box.
 #include "tests/forms/MainWindowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The fixture of the main window's tests: the game's windows (GameWindows) on the offscreen
 // screen with the secret the test chooses, the dialogs it expects answered, and the few steps of
 // play the tests share. A test says what its input does in the game's own terms (the board, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The player's marks on the tiles: right clicks during a game step a tile's mark none, fuchsia,
 // black and round again.
 #include "tests/forms/MainWindowFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // OK, the result dialog and the history: what each guess shows and records.
 #include "tests/forms/MainWindowFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Where the tiles stand, as the player sees them in the window: two rows of five, 1 to 5 above
 // 6 to 9 and 0, each tile of the lower row under the tile of the upper row in its column.
 #include "tests/forms/MainWindowFixture.h"

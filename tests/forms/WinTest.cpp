@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Cracking the code: the verdict, the winning board, the celebration and the play-again question.
 #include "tests/forms/MainWindowFixture.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Every way a driver can end leaves nothing running that its session started: the X server,
 the bus, the program, and a process the program put in a process group of its own. Also the
 work folder is gone and the exit status says what happened.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // How much of the game a random play reached, counted by the model test itself: the sequences,
 // their steps, and the events the test names (a code cracked, an input while locked, ...).
 // RapidCheck runs one sequence at a time; while a Counting is alive, note() goes to its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Random play on the real windows, checked against the model after every input. The default
 // run is bounded and repeatable (a fixed seed); RC_PARAMS overrides any of it, for example
 // RC_PARAMS="seed=7 max_success=300", or replays a failure with the reproduce=... it printed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Random play against kadrelo::Game, checked by RapidCheck against the oracle (OracleGame.h)
 // after every step: every act a player or the timer can give, inputs while the celebration locks
 // the window included (they must change nothing). The game and the oracle are read whole, by the

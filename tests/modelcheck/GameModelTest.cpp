@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Random play against the game, checked step by step against the oracle (GameModel.cpp). The
 // default run is bounded and repeatable (a fixed seed); RC_PARAMS overrides any of it, e.g.
 // RC_PARAMS="seed=7 max_success=500", or replays a failure with the reproduce=... it printed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 #include "tests/modelcheck/GameReading.h"
 
 #include "rules/BoardLook.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Reading a game, the one under test (kadrelo::Game) or the oracle's, with one and the same
 // code: both speak the words of rules/Game.h, so nothing stands between them to translate. Two
 // readings are compared as values (differencesByName in Readings.h); only when they differ are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // What a random player brings to the model tests: the draws a start takes, and the guesses a
 // player composes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The real windows under the random play: the game's windows (GameWindows) on the offscreen
 // platform, the draws their games take, the dialog answerer that answers the modal windows an
 // input is expected to open, and the player's real input (clicks, drags, keys) on the places a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // How both model tests run RapidCheck: a property with repeatable defaults (a fixed seed, the
 // number and length of the sequences) that RC_PARAMS overrides, through RapidCheck's public
 // API only. RapidCheck prints its configuration and, on a failure, the seed and the shrunk

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A long random play against the game, outside ctest: 100000 sequences of up to 401 steps,
 // from a new random seed each run (RapidCheck prints it). RC_PARAMS overrides any of it, e.g.
 //   RC_PARAMS="max_success=1000000 max_size=1000" build/tests/modelcheck/model_soak

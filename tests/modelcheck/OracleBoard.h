@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The oracle's board: the four slots and the ten tiles' marks, read in the words of
 // rules/Board.h. It is plain data the oracle's game (OracleGame.h) changes itself; written apart
 // from rules/, it keeps a slot as a digit or -1 and a mark as the number of right-clicks on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The oracle: a second account of Kadrelo's rules, for the model tests. It says what one run of
 // the program should hold after any sequence of the player's and the timer's acts, in the words
 // of rules/Game.h (the same phases, moves and readings), so that the model tests read the game

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Random play on the real main window, driven by RapidCheck's stateful testing: each command
 // is one real input (a click, a drag, a key, a close attempt, a tick of the celebration), the
 // dialogs it opens are answered as generated, and after it (and around every dialog) the window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Values read off the game or the window after a step, each by name and as text, built twice:
 // once from the thing under test and once from what the oracle (or the window model) expects.
 // Two sets of readings are compared whole, and every difference is listed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // What the main window should do, derived from the player's input alone: the game as the
 // oracle (OracleGame.h) plays it, plus what only the window has: the keyboard focus, the
 // selected history line, and the dialogs each input should open, with the answer the player

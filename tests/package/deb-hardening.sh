@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # deb_hardening: the game in the package that make-deb.sh made carries the protections Debian
 # builds with, as devscripts' hardening-check reads them from the binary: a position-independent
 # executable, the stack protector, fortified functions, read-only relocations and immediate

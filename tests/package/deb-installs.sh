@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # deb_installs: checks the control data and the file list of the Debian package that
 # make-deb.sh made, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
 # and starts the unpacked game on a private X session (tests/harness).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # deb_reproducible: the same sources make the same package, byte for byte, built in two folders
 # at two times with no SOURCE_DATE_EPOCH given. Each copy is configured as a packager would on a
 # machine without the test libraries (they are hidden from CMake), so this also shows that a

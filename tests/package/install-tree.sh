@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # install_tree: installs a build tree into a fresh prefix with `cmake --install` and checks the
 # result: the game in bin/ and able to start from there, the launcher entry, the AppStream
 # metadata, the hicolor icons (every fixed size with the pixel size its folder names, and the

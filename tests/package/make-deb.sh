@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 # deb_package: makes the Debian package from a build tree with CPack, once, for the package tests
 # that read it (deb_installs, deb_lintian; a ctest fixture runs this first).
 #   tests/package/make-deb.sh CPACK BUILD_DIR OUT_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Starts a game binary unpacked from the package on a private X session and waits for its
 window titled "Kadrelo"; the game must still be running then, and when a window class is
 given (the launcher entry's StartupWMClass) the window's WM_CLASS must contain it. Then the

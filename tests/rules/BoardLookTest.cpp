@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // What each tile and slot shows in every phase of a game: colours, font colours and sizes,
 // whether it can be dragged, and the win's decoration and blinking.
 #include "rules/BoardLook.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The board's own rules: placing, exchanging and clearing digits, keyboard play and marks,
 // whatever phase the game is in (GameTest covers when the game lets the player use them).
 #include "rules/Board.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // One game from start to finish: starting, composing, scoring, acknowledging, giving up, the
 // celebration, and which of the player's moves each phase takes.
 #include "rules/Game.h"

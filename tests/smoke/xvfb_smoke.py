@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """The real program on a fresh X server with a private session bus: its main window appears,
 named exactly "Kadrelo", and the player quits as from the menu (Alt+G opens the Game menu, X
 chooses "Kadrelo の終了"). With no game running nothing is asked, so the program must end by

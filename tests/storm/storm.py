@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Input storm: the real program on a fresh X server (no window manager) with a private
 session bus gets a seeded, bounded storm of random real input through XTEST: clicks (left,
 right, double) anywhere on the board, drags between random points and above all from tiles to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The game's windows for a test, built and wired as the program builds them: the main window
 // frmMain over the draws the test gives, then the result dialog frmAns and the About box fAbout
 // parented to it and attached. The main window's controls are found once, by the object names

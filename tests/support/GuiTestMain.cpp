@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The entry of the widget tests: one QApplication for every test, set up as the game's own,
 // on the offscreen platform unless the caller picked another.
 #include "toolkit/Application.h"

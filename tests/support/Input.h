@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Real input on the widgets, as a player gives it, through QTest's public API only: a
 // left-button drag (press, moves, release), mouse presses and releases the helpers keep count
 // of, and keys through the window they belong to. What the helpers press and have not released

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The one dialog answerer of the tests: it answers the modal windows a test expects, as a player
 // would, from inside their modal loops.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // Finding a window's controls the way the window publishes them: by object name. A missing or
 // doubled name throws, so a test never goes on with a control it did not find.
 #pragma once

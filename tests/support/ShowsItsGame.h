@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The one check of the main window against its game, for the widget tests and the random play
 // alike: every tile and slot draws what BoardLook says and is read out as GameTexts says, the
 // board stands on BoardLook's background, OK and Clear are offered as the game says, the window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // What the main window shows, read off its widgets in the game's terms: a panel as the
 // kadrelo::PanelLook it draws, the history's lines, and the whole window at one moment, to
 // compare with itself later (input that must change nothing) or with its game

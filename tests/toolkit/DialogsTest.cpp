@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The modal form (Esc, the window manager's close, centring) and the Yes/No question.
 #include "tests/support/Input.h"
 #include "tests/support/ModalAnswerer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The main form's keys (Enter for the default or focused button, Esc for the cancel button)
 // and its closes, which a form decides in its own closeEvent().
 #include "toolkit/MainForm.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // The in-application drag of a Panel: when it starts, where it lands, what ends it early, and
 // the cursor it shows.
 #include "tests/support/Input.h"

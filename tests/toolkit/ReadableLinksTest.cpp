@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
 // A label's link reads on any palette: the pure blue it was drawn with where that reads, else the
 // palette's own link colour or a lighter blue, judged from the pixels the label paints, also
 // after the palette changes under a label that has already drawn its link.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Plays a whole game with the real program running under valgrind's memcheck, on a fresh X
 server with a private session bus, and fails on any memory error or definitely lost block.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """The real game on Qt's Wayland platform under a headless compositor (weston, pixman): it
 starts, paints its first frame, and a screenshot of the compositor's output shows the board in
 its colours: a green board holding ten yellow tiles in two rows of five, four cyan slots in a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Drives the real Kadrelo program in a private desktop session.
 
     sys.path.insert(0, "<repository>/tests/harness")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """The program as assistive technology sees it (AT-SPI, pyatspi): its windows, and the main
 window's controls found by the names and roles the game publishes, with where they are on the
 screen. The layout lives only in the windows' code; drivers read it from here.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """How a driver ends: a failure (exit status 1), a skip (77, ctest's skip code) or an
 interruption (a signal or the run's deadline), which the polling loops never catch."""
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """A player at the real program: the moves a person makes on Kadrelo's windows, each waiting
 on what the program shows (a title, a dialog, an accessible name), never on a fixed sleep.
 

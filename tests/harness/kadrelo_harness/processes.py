@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Processes the harness starts, and how every one of them is ended.
 
 Each process is started as the leader of a session of its own. Ending it sends the signal to

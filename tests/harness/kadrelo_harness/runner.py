@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """The frame every driver runs in: signals and a deadline end it cleanly, failures are
 printed, and the exit status says pass (0), fail (1) or skip (77)."""
 

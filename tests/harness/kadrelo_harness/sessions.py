@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Private desktop sessions to run the real program in: an X server (XSession) or a headless
 Wayland compositor (WaylandSession), each with a private session bus, runtime folder and home.
 

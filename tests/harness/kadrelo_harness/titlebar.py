@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """Whether a window manager shows a window's title whole, judged from the pixels it draws.
 
 Reading _NET_WM_NAME back says only what the program asked for; a window manager that keeps an

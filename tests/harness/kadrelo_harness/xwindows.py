@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """The harness's own X client (python3-xlib): the program's windows as the X server sees them,
 real input through XTEST, and screenshots.
 
