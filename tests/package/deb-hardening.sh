@@ -9,20 +9,14 @@
 #   tests/package/deb-hardening.sh DEB_DIR HARDENING_CHECK
 set -euo pipefail
 
-fail() {
-    echo "deb_hardening: FAIL: $*" >&2
-    exit 1
-}
+test_name=deb_hardening
+source "$(dirname "$0")/package-test.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 DEB_DIR HARDENING_CHECK"
 deb_dir=$1 check=$2
-shopt -s nullglob
-debs=("$deb_dir"/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "not one package in $deb_dir (the deb_package test makes it)"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-hardening.XXXXXXXX")
-trap 'rm -rf "$work"' EXIT
-dpkg-deb -x "${debs[0]}" "$work"
+one_package "$deb_dir"
+work_folder
+dpkg-deb -x "$deb" "$work"
 binary=$work/usr/games/kadrelo
 [ -x "$binary" ] || fail "the package has no /usr/games/kadrelo"
 

@@ -10,21 +10,13 @@
 # dbus-daemon, python3-xlib).
 set -euo pipefail
 
-fail() {
-    echo "deb_installs: FAIL: $*" >&2
-    exit 1
-}
+test_name=deb_installs
+source "$(dirname "$0")/package-test.sh"
 
 [ $# -eq 3 ] || fail "usage: $0 DEB_DIR CHECK_DEB_SCRIPT PROJECT_VERSION"
 deb_dir=$1 check_deb=$2 version=$3
-shopt -s nullglob
-debs=("$deb_dir"/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "not one package in $deb_dir (the deb_package test makes it)"
-deb=${debs[0]}
-
-# ctest may run this beside other tests: everything goes to a folder of its own.
-work=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-deb.XXXXXXXX")
-trap 'rm -rf "$work"' EXIT
+one_package "$deb_dir"
+work_folder
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "kadrelo_${version}_${arch}.deb" ] ||
     fail "the package file is $(basename "$deb"), not kadrelo_${version}_${arch}.deb"

@@ -13,21 +13,13 @@
 # lintian's exit status decide; the notice is printed and passes.
 set -euo pipefail
 
-fail() {
-    echo "deb_lintian: FAIL: $*" >&2
-    exit 1
-}
+test_name=deb_lintian
+source "$(dirname "$0")/package-test.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 DEB_DIR LINTIAN"
 deb_dir=$1 lintian=$2
-shopt -s nullglob
-debs=("$deb_dir"/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "not one package in $deb_dir (the deb_package test makes it)"
-deb=${debs[0]}
-
-# ctest may run this beside other tests: everything goes to a folder of its own.
-work=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-lintian.XXXXXXXX")
-trap 'rm -rf "$work"' EXIT
+one_package "$deb_dir"
+work_folder
 
 # --fail-on makes lintian itself exit non-zero on an error or a warning; the tag lines are
 # counted too, so neither a changed default nor an unexpected exit can hide one.
