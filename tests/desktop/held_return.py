@@ -33,7 +33,7 @@ def body(binary):
         app = session.accessible(game)
         ok = app.find_one(app.frame(), "push button", "OK")
         wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, game)
-        # The focus starts on the history list; Tab brings it to OK.
+        # The digits brought the focus to the board; Tab brings it to OK.
         x.key("Tab")
         wait_for("OK to take the focus", lambda: "focused" in app.states(ok), LIMIT, game)
 
@@ -60,7 +60,8 @@ def body(binary):
             raise Failure(f"the game is on {main.title()!r}, not on its 2nd Try")
         history = app.find_one(app.frame(), "list", "履歴")
         lines = [item.name for item in app.find_all(history, role="list item")]
-        if lines != ["  5678  -->  0H0B"]:
+        # Assistive technology reads the line "  5678  -->  0H0B" as words.
+        if lines != ["5678、0 ヒット 0 ブロー"]:
             raise Failure(f"the history holds {lines}")
         say(f"  {main.title()!r}, history {lines}")
     print("PASS: each held Return acted once: one guess scored, one result acknowledged")
