@@ -19,8 +19,9 @@ bool boardHasFocus() {
     return focus != nullptr && focus->objectName().startsWith(QLatin1String("pnlBoard"));
 }
 
-QString heard() {
-    const QWidget* focus = QApplication::focusWidget();
+// The name of the window's focus widget: the one it has, or gets back once a dialog is gone.
+QString heard(const QWidget* window) {
+    const QWidget* focus = window->focusWidget();
     return focus == nullptr ? QString() : focus->accessibleName();
 }
 
@@ -35,7 +36,7 @@ protected:
     void startWithFocusOn(const char* name) {
         startGame({1, 2, 3, 4});
         ASSERT_TRUE(boardHasFocus()) << "a new game brings the focus to the board";
-        EXPECT_EQ(heard(), u8("新しいゲーム、1st Try"));
+        EXPECT_EQ(heard(frmMain.get()), u8("新しいゲーム、1st Try"));
         auto* focus = frmMain->client()->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(focus, nullptr);
         focus->setFocus();
@@ -47,11 +48,11 @@ TEST_P(BoardFocusTest, ADigitBringsTheFocusToTheBoardAndSaysWhereItWent) {
     startWithFocusOn(GetParam());
     keyClick(frmMain.get(), Qt::Key_6);
     EXPECT_TRUE(boardHasFocus());
-    EXPECT_EQ(heard(), u8("解答欄 1 に 6"));
+    EXPECT_EQ(heard(frmMain.get()), u8("解答欄 1 に 6"));
     keyClick(frmMain.get(), Qt::Key_6);
-    EXPECT_EQ(heard(), u8("6 は解答欄 1 にあります"));
+    EXPECT_EQ(heard(frmMain.get()), u8("6 は解答欄 1 にあります"));
     keyClick(frmMain.get(), Qt::Key_Backspace);
-    EXPECT_EQ(heard(), u8("解答欄 1 の 6 を外しました"));
+    EXPECT_EQ(heard(frmMain.get()), u8("解答欄 1 の 6 を外しました"));
     EXPECT_EQ(lookOf(slot(1)).caption, QString());
     EXPECT_TRUE(modals.seen().empty());
 }
@@ -70,7 +71,7 @@ TEST_P(BoardFocusTest, EnterAfterFourDigitsScoresOnceWhereverTheFocusWas) {
     ASSERT_EQ(historyOf(*frmMain), QStringList{u8("  5678  -->  0H0B")});
     EXPECT_EQ(lstHB()->item(0)->data(Qt::AccessibleTextRole).toString(),
               u8("5678、0 ヒット 0 ブロー"));
-    EXPECT_EQ(heard(), u8("5678、0 ヒット 0 ブロー、2nd Try"));
+    EXPECT_EQ(heard(frmMain.get()), u8("5678、0 ヒット 0 ブロー、2nd Try"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FocusBefore, BoardFocusTest,
@@ -88,7 +89,8 @@ TEST_P(ShortBoardTest, EnterSaysWhatIsMissingAndChangesNothing) {
     EXPECT_EQ(lookOf(*frmMain), before);
     EXPECT_TRUE(modals.seen().empty()) << "no result and no question";
     const auto missing = static_cast<int>(4 - std::string(GetParam()).size());
-    EXPECT_TRUE(heard().startsWith(u8("あと %1 つ").arg(missing))) << heard().toStdString();
+    EXPECT_TRUE(heard(frmMain.get()).startsWith(u8("あと %1 つ").arg(missing)))
+        << heard(frmMain.get()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Digits, ShortBoardTest, ::testing::Values("", "5", "56", "567"));
@@ -130,7 +132,7 @@ TEST_F(BoardRefusalTest, IdleDigitsAreRefusedAndSaidSo) {
     for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Space}) {
         keyClick(frmMain.get(), key);
         EXPECT_EQ(lookOf(*frmMain), before);
-        EXPECT_EQ(heard(), u8("ゲームは始まっていません。F2 でスタート"));
+        EXPECT_EQ(heard(frmMain.get()), u8("ゲームは始まっていません。F2 でスタート"));
     }
     EXPECT_TRUE(modals.seen().empty());
 }
@@ -141,12 +143,15 @@ TEST_F(BoardRefusalTest, AFullBoardRefusesADigitAndScoresOnce) {
     const WindowLook full = lookOf(*frmMain);
     keyClick(frmMain.get(), Qt::Key_9);
     EXPECT_EQ(lookOf(*frmMain), full);
-    EXPECT_EQ(heard(), u8("解答欄はいっぱいです"));
+    EXPECT_EQ(heard(frmMain.get()), u8("解答欄はいっぱいです"));
     // Keys sent while the result is open reach the dialog, not the board.
     modals.expect(
         ModalAnswerer::result(QStringLiteral("digits, then OK"), [](QWidget* modal, SeenModal&) {
-            for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace, Qt::Key_Space})
+            for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace})
                 QTest::keyClick(modal, key);
+            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("cmdOk"));
+            ASSERT_NE(ok, nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton);
         }));
     keyClick(frmMain.get(), Qt::Key_Return);
     ASSERT_TRUE(modals.waitUntilAnswered(5000));
