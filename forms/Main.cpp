@@ -12,6 +12,8 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -30,6 +32,18 @@ bool ask(QWidget* parent, std::string_view question) {
     namespace texts = kadrelo::texts;
     return toolkit::askYesNo(parent, toQString(texts::questionCaption), toQString(question),
                              toQString(texts::yesAnswer), toQString(texts::noAnswer));
+}
+
+// The board's twins are a group to assistive technology, named after what the last key did.
+bool isBoard(const QObject* object) {
+    return object != nullptr && object->isWidgetType() &&
+           object->objectName().startsWith(QLatin1String("pnlBoard"));
+}
+
+QAccessibleInterface* boardAccessible(const QString& /*className*/, QObject* object) {
+    if (isBoard(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
 }
 
 } // namespace
@@ -63,6 +77,24 @@ void TfrmMain::createBoard() {
     m_history->setObjectName(QStringLiteral("lstHB"));
     m_history->setGeometry(262, 10, 122, 128);
     m_history->setAccessibleName(toQString(kadrelo::texts::historyName));
+
+    // The board the keyboard plays on: two twins over the slots, drawing nothing and letting
+    // the mouse through to the panels. They take the focus only when the window gives it.
+    static const bool boardAccessibleInstalled = [] {
+        QAccessible::installFactory(boardAccessible);
+        return true;
+    }();
+    Q_UNUSED(boardAccessibleInstalled);
+    for (std::size_t twin = 0; twin < m_boards.size(); ++twin) {
+        auto* board = new QWidget(client());
+        board->setObjectName(twin == 0 ? QStringLiteral("pnlBoard") : QStringLiteral("pnlBoard2"));
+        board->setGeometry(8, 96, 185, 41);
+        board->setAttribute(Qt::WA_TransparentForMouseEvents);
+        board->setFocusPolicy(Qt::ClickFocus);
+        board->setAccessibleName(toQString(kadrelo::texts::noGameSpeech));
+        board->installEventFilter(this);
+        m_boards[twin] = board;
+    }
 
     // The board's look sizes every caption.
     const QFont digits = toolkit::digitFont(QFont::Bold);
@@ -109,7 +141,11 @@ void TfrmMain::createButtons() {
         focusable->installEventFilter(this);
     setCancelButton(m_clear);
     // Tab runs through the history and the buttons only; the panels take no focus.
-    setTabOrder(m_history, m_ok);
+    // The board sits between the history and OK: Tab from the board reaches OK, as it does from
+    // the history, and the board itself is reached by the keys that play on it.
+    setTabOrder(m_history, m_boards[0]);
+    setTabOrder(m_boards[0], m_boards[1]);
+    setTabOrder(m_boards[1], m_ok);
     setTabOrder(m_ok, m_clear);
     setTabOrder(m_clear, m_start);
 }
@@ -193,8 +229,10 @@ bool TfrmMain::giveUpConfirmed() {
 void TfrmMain::mnuStartClick() {
     if (!giveUpConfirmed())
         return;
-    m_game.start();
+    if (!m_game.start())
+        return;
     render();
+    say(kadrelo::texts::gameStartedSpeech(m_game));
 }
 
 void TfrmMain::cmdOkClick() {
@@ -231,15 +269,59 @@ bool TfrmMain::keyboardPlay(const QKeyEvent* event) {
     if (modifiers != Qt::NoModifier)
         return false;
     const int key = event->key();
+    std::string said;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        m_game.typeDigit(key - Qt::Key_0);
+        const int digit = key - Qt::Key_0;
+        const bool taken = m_game.typeDigit(digit);
+        said = kadrelo::texts::digitSpeech(m_game, digit, taken);
     } else if (key == Qt::Key_Backspace) {
-        m_game.eraseLastDigit();
+        int last = Board::slotCount - 1;
+        while (last > 0 && !m_game.board().slot(last))
+            --last;
+        const std::optional<int> digit = m_game.board().slot(last);
+        said = m_game.eraseLastDigit() && digit ? kadrelo::texts::erasedSpeech(last, *digit)
+                                                : kadrelo::texts::nothingErasedSpeech(m_game);
     } else {
         return false;
     }
     render();
+    say(said);
     return true;
+}
+
+bool TfrmMain::boardKey(const QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // With no game in play Enter is the window's: スタート.
+        if (!m_game.mustConfirmGiveUp())
+            return false;
+        if (m_game.canSubmit())
+            cmdOkClick();
+        else
+            say(kadrelo::texts::missingSpeech(m_game));
+        return true;
+    case Qt::Key_Escape:
+        // クリア, as anywhere in the window, and said.
+        if (!m_game.mustConfirmGiveUp())
+            return false;
+        cmdClearClick();
+        say(kadrelo::texts::boardSpeech(m_game));
+        return true;
+    case Qt::Key_Space:
+        say(kadrelo::texts::boardSpeech(m_game));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmMain::say(const std::string& text) {
+    QWidget* next = focusWidget() == m_boards[0] ? m_boards[1] : m_boards[0];
+    next->setAccessibleName(toQString(text));
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
@@ -248,8 +330,11 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && keyboardPlay(static_cast<QKeyEvent*>(event)))
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (keyboardPlay(key) || (isBoard(watched) && boardKey(key)))
+            return true;
+    }
     return toolkit::MainForm::eventFilter(watched, event);
 }
 
@@ -266,6 +351,10 @@ void TfrmMain::frmAnsAcknowledged() {
     m_game.acknowledge();
     render();
     selectHistoryLine();
+    // Heard when this window has the focus again; a win locks the window, and its question
+    // speaks for it.
+    if (m_game.mustConfirmGiveUp())
+        say(kadrelo::texts::acknowledgedSpeech(m_game));
 }
 
 void TfrmMain::Timer1Timer() {
@@ -353,6 +442,9 @@ void TfrmMain::renderHistory() {
         auto* item =
             new QListWidgetItem(toQString(kadrelo::texts::historyLine(entries[row])), m_history);
         item->setSizeHint(QSize(0, 12));
+        // A screen reader reads the line as words, the list shows it as it always has.
+        item->setData(Qt::AccessibleTextRole,
+                      toQString(kadrelo::texts::historySpeech(entries[row])));
     }
     m_renderedHistoryLines = entries.size();
     if (entries.empty())

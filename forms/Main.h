@@ -61,8 +61,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Digit keys and Backspace compose a guess without dragging; true when the key was one.
+    // Digit keys and Backspace compose a guess without dragging, wherever the focus is, and
+    // bring the keyboard to the board; true when the key was one.
     bool keyboardPlay(const QKeyEvent* event);
+    // The keys only the board takes: Enter scores a full board or says what is missing, Esc
+    // clears it and Space reads the whole board. True when the key was taken.
+    bool boardKey(const QKeyEvent* event);
+    // Puts `text` where a screen reader hears it: the name of the board, which then takes the
+    // focus. The board is two twin widgets that take turns, so that the focus moves, and is
+    // heard, every time.
+    void say(const std::string& text);
     // Before a game in play is abandoned, by Start or by closing the window: the question and,
     // on Yes, the reveal of its secret. Returns whether the caller may go on.
     bool giveUpConfirmed();
@@ -83,6 +91,8 @@ private:
     // Tiles by digit and slots left to right.
     std::array<toolkit::Panel*, kadrelo::Board::tileCount> m_tiles{};
     std::array<toolkit::Panel*, kadrelo::Board::slotCount> m_slots{};
+    // The board as the keyboard and assistive technology know it (pnlBoard, pnlBoard2).
+    std::array<QWidget*, 2> m_boards{};
     QListWidget* m_history = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_clear = nullptr;

@@ -5,6 +5,7 @@
 #include "rules/BoardLook.h"
 
 #include <array>
+#include <vector>
 
 namespace kadrelo::texts {
 
@@ -42,7 +43,7 @@ std::string historyLine(const HistoryEntry& entry) {
     return "  " + entry.guess + "  -->  " + (entry.result ? entry.result->text() : std::string());
 }
 
-std::string tryTitle(int tryNumber) {
+std::string tryName(int tryNumber) {
     std::string ordinal = std::to_string(tryNumber);
     switch (tryNumber) {
     case 1:
@@ -58,7 +59,11 @@ std::string tryTitle(int tryNumber) {
         ordinal += "th";
         break;
     }
-    return std::string(gameName) + " - " + ordinal + " Try";
+    return ordinal + " Try";
+}
+
+std::string tryTitle(int tryNumber) {
+    return std::string(gameName) + " - " + tryName(tryNumber);
 }
 
 std::string startMenuItem() {
@@ -126,6 +131,88 @@ std::string slotDescription(const Game& game, int index) {
     const std::optional<int> digit = game.board().slot(index);
     return "解答欄 " + std::to_string(index + 1) + "（" +
            (digit ? std::to_string(*digit) : std::string("空")) + "）";
+}
+
+namespace {
+
+// "3、4": numbers joined as they are read out.
+std::string listed(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items)
+        joined += (joined.empty() ? "" : "、") + item;
+    return joined;
+}
+
+} // namespace
+
+std::string historySpeech(const HistoryEntry& entry) {
+    if (!entry.result)
+        return entry.guess;
+    return entry.guess + "、" + std::to_string(entry.result->hits) + " ヒット " +
+           std::to_string(entry.result->blows) + " ブロー";
+}
+
+std::string gameStartedSpeech(const Game& game) {
+    return "新しいゲーム、" + tryName(game.triesTaken() + 1);
+}
+
+std::string acknowledgedSpeech(const Game& game) {
+    std::string said =
+        game.history().empty() ? std::string() : historySpeech(game.history().back());
+    if (game.mustConfirmGiveUp())
+        said += "、" + tryName(game.triesTaken() + 1);
+    return said;
+}
+
+std::string digitSpeech(const Game& game, int digit, bool taken) {
+    if (!game.mustConfirmGiveUp())
+        return std::string(noGameSpeech);
+    const Board& board = game.board();
+    for (int index = 0; index < Board::slotCount; ++index) {
+        if (board.slot(index) != digit)
+            continue;
+        const std::string slot = "解答欄 " + std::to_string(index + 1);
+        if (!taken)
+            return std::to_string(digit) + " は" + slot + " にあります";
+        return slot + " に " + std::to_string(digit) +
+               (board.isFull() ? "。4 つそろいました、Enter で判定" : "");
+    }
+    return "解答欄はいっぱいです";
+}
+
+std::string erasedSpeech(int index, int digit) {
+    return "解答欄 " + std::to_string(index + 1) + " の " + std::to_string(digit) + " を外しました";
+}
+
+std::string nothingErasedSpeech(const Game& game) {
+    return game.mustConfirmGiveUp() ? "解答欄は空です" : std::string(noGameSpeech);
+}
+
+std::string boardSpeech(const Game& game) {
+    if (!game.mustConfirmGiveUp())
+        return std::string(noGameSpeech);
+    std::vector<std::string> slots;
+    for (int index = 0; index < Board::slotCount; ++index) {
+        const std::optional<int> digit = game.board().slot(index);
+        slots.push_back(digit ? std::to_string(*digit) : "空");
+    }
+    std::vector<std::string> free;
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        if (!game.board().isPlaced(digit))
+            free.push_back(std::to_string(digit));
+    }
+    return "解答欄 " + listed(slots) + "。使えるタイル " + listed(free);
+}
+
+std::string missingSpeech(const Game& game) {
+    if (!game.mustConfirmGiveUp())
+        return std::string(noGameSpeech);
+    std::vector<std::string> empty;
+    for (int index = 0; index < Board::slotCount; ++index) {
+        if (!game.board().slot(index))
+            empty.push_back(std::to_string(index + 1));
+    }
+    return "あと " + std::to_string(empty.size()) + " つ、解答欄 " + listed(empty) + " が空です";
 }
 
 } // namespace kadrelo::texts

@@ -66,7 +66,9 @@ std::string revealLabel(const SecretCode& secret);
 // "  1234  -->  0H2B"; with no result yet the code is left out.
 std::string historyLine(const HistoryEntry& entry);
 
-// "Kadrelo - 1st Try", "2nd", "3rd", then "Nth" for every n of 4 or more (21th, 22th, ...).
+// "1st Try", "2nd Try", "3rd Try", then "Nth Try" for every n of 4 or more (21th, 22th, ...).
+std::string tryName(int tryNumber);
+// "Kadrelo - 1st Try": the game's name and tryName().
 std::string tryTitle(int tryNumber);
 // The main window's title: "Kadrelo" with no game, else the try about to be made, or during
 // the celebration the try that cracked the code.
@@ -87,5 +89,28 @@ ResultDialogText resultDialogText(const Game& game);
 // "解答欄 1（空）".
 std::string tileDescription(const Game& game, int digit);
 std::string slotDescription(const Game& game, int index);
+
+// What a screen reader hears from the board, the control the keyboard plays on. Each text is
+// said once, right after the key or the event it answers.
+// A history line read aloud: "5678、0 ヒット 2 ブロー"; "56" for a line with no result.
+std::string historySpeech(const HistoryEntry& entry);
+// A new game: "新しいゲーム、1st Try".
+std::string gameStartedSpeech(const Game& game);
+// A result acknowledged: its history line read aloud and, while the game goes on, the next try:
+// "5678、0 ヒット 0 ブロー、2nd Try".
+std::string acknowledgedSpeech(const Game& game);
+// A digit key, taken ("解答欄 2 に 6", with "。4 つそろいました、Enter で判定" once the board is
+// full) or refused, saying why: no game, the tile already placed, or the board full.
+std::string digitSpeech(const Game& game, int digit, bool taken);
+// Backspace that took `digit` out of the slot `index` ("解答欄 4 の 8 を外しました"), and one that
+// took nothing (no game, or every slot empty).
+std::string erasedSpeech(int index, int digit);
+std::string nothingErasedSpeech(const Game& game);
+// The whole board on request: "解答欄 5、6、空、空。使えるタイル 0、1、2、3、4、9".
+std::string boardSpeech(const Game& game);
+// Enter on a board that is not full: "あと 2 つ、解答欄 3、4 が空です".
+std::string missingSpeech(const Game& game);
+// Any board key while no game is in play.
+inline constexpr std::string_view noGameSpeech = "ゲームは始まっていません。F2 でスタート";
 
 } // namespace kadrelo::texts

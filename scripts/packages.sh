@@ -11,6 +11,7 @@ KADRELO_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
     xvfb libx11-dev openbox locales
     dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-xlib
+    orca speech-dispatcher
     weston qt6-wayland
     dpkg-dev binutils lintian man-db devscripts diffoscope-minimal reuse
     clang

@@ -171,10 +171,10 @@ def play(p):
     wait(p, "the result dialog to close", lambda: not app.windows("dialog"))
     history = wait(p, "one history line", lambda: p.history())
     check(len(history) == 1, f"history after one guess: {history}")
-    prefix = "  5678  -->  "
-    check(history[0].startswith(prefix), f"the history line reads {history[0]!r}")
-    check(history[0][len(prefix):] == ("4H0B" if code == "正解" else code),
-          f"the history line {history[0]!r} does not carry the result {code!r}")
+    # The list shows "  5678  -->  1H2B"; assistive technology reads it as words.
+    hits, blows = ("4H0B" if code == "正解" else code).rstrip("B").split("H")
+    check(history[0] == f"5678、{hits} ヒット {blows} ブロー",
+          f"the history line reads {history[0]!r}, not the result {code!r} in words")
     log(f"history reads {history[0]!r}")
 
     if code == "正解":

@@ -29,7 +29,7 @@ def body(binary):
         player.type("5678")
         app, ok = player.app, player.button("OK")
         wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, player.game)
-        # The focus starts on the history list; Tab brings it to OK.
+        # The digits brought the focus to the board; Tab brings it to OK.
         player.keys("Tab")
         wait_for("OK to take the focus", lambda: "focused" in app.states(ok), LIMIT,
                  player.game)
@@ -56,7 +56,8 @@ def body(binary):
         if player.title() != "Kadrelo - 2nd Try":
             raise Failure(f"the game is on {player.title()!r}, not on its 2nd Try")
         lines = player.history()
-        if lines != ["  5678  -->  0H0B"]:
+        # Assistive technology reads the line "  5678  -->  0H0B" as words.
+        if lines != ["5678、0 ヒット 0 ブロー"]:
             raise Failure(f"the history holds {lines}")
         say(f"  {player.title()!r}, history {lines}")
     print("PASS: each held Return acted once: one guess scored, one result acknowledged")

@@ -135,7 +135,12 @@ void playKey(WindowModel& m, int key, const Answers& a, Modals& modals) {
         m.startClick(a, modals);
         break;
     case Qt::Key_Return: {
-        // The focused button takes Enter, otherwise Start (the default button).
+        // The board takes Enter in a game; the focused button takes it, otherwise Start (the
+        // default button).
+        if (m.focus == Focus::board && m.game.mustConfirmGiveUp()) {
+            m.boardEnter(a, modals);
+            break;
+        }
         int button = spot::start;
         if (m.focus == Focus::ok)
             button = spot::ok;
@@ -252,6 +257,8 @@ std::string focusName(const LiveWindow& w) {
         os << Focus::none;
     else if (focused == c.lstHB())
         os << Focus::history;
+    else if (focused->objectName().startsWith(QLatin1String("pnlBoard")))
+        os << Focus::board;
     else if (focused == c.cmdOk())
         os << Focus::ok;
     else if (focused == c.cmdClear())

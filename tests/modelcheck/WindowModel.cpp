@@ -46,6 +46,9 @@ void WindowModel::resultDialog(Dismiss dismiss, Modals& modals) {
     game.acknowledge();
     selectLine();
     settle();
+    // The acknowledged line is said on the board while the game goes on.
+    if (game.mustConfirmGiveUp())
+        focus = Focus::board;
     modal.after = game;
     modal.rowAfter = selectedRow;
     modals.push_back(modal);
@@ -67,6 +70,7 @@ void WindowModel::startClick(const Answers& answers, Modals& modals) {
         return;
     game.start(answers.draws);
     settle();
+    focus = Focus::board;
 }
 
 void WindowModel::okClick(const Answers& answers, Modals& modals) {
@@ -113,11 +117,18 @@ void WindowModel::dropSlot(int from, int to) {
 void WindowModel::typeDigit(int digit) {
     game.typeDigit(digit);
     settle();
+    focus = Focus::board;
 }
 
 void WindowModel::eraseLastDigit() {
     game.eraseLastDigit();
     settle();
+    focus = Focus::board;
+}
+
+void WindowModel::boardEnter(const Answers& answers, Modals& modals) {
+    if (game.canSubmit())
+        okClick(answers, modals);
 }
 
 void WindowModel::rightPressOnTile(int digit) {
@@ -139,9 +150,10 @@ void WindowModel::reactivate() {
 void WindowModel::tab() {
     if (!windowEnabled())
         return;
-    static constexpr std::array<Focus, 4> order{Focus::history, Focus::ok, Focus::clear,
-                                                Focus::start};
-    const auto enabled = [this](Focus f) {
+    static constexpr std::array<Focus, 5> order{Focus::history, Focus::board, Focus::ok,
+                                                Focus::clear, Focus::start};
+    // Tab stops at the history, Start and the enabled buttons, never at the board.
+    const auto isStop = [this](Focus f) {
         return f == Focus::history || f == Focus::start || (f == Focus::ok && okEnabled()) ||
                (f == Focus::clear && clearEnabled());
     };
@@ -151,7 +163,7 @@ void WindowModel::tab() {
                                             : static_cast<std::size_t>(current - order.begin());
     for (std::size_t step = 0; step < order.size(); ++step) {
         at = (at + 1) % order.size();
-        if (enabled(order[at])) {
+        if (isStop(order[at])) {
             focus = order[at];
             return;
         }
@@ -172,6 +184,8 @@ std::ostream& operator<<(std::ostream& os, Focus focus) {
         return os << "nothing";
     case Focus::history:
         return os << "lstHB";
+    case Focus::board:
+        return os << "pnlBoard";
     case Focus::ok:
         return os << "cmdOk";
     case Focus::clear:

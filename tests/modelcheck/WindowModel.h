@@ -15,8 +15,10 @@
 
 namespace formsmodel {
 
-// The widgets that can hold the keyboard focus in the main window, in tab order.
-enum class Focus { none, history, ok, clear, start };
+// The widgets that can hold the keyboard focus in the main window, in tab order. The board is
+// the keyboard's home in a game (either of its twins, pnlBoard and pnlBoard2): the keys that
+// play, a new game and an acknowledged result bring the focus to it, and Tab passes it by.
+enum class Focus { none, history, board, ok, clear, start };
 
 // How the player closes the result dialog.
 enum class Dismiss { clickOk, enter, windowClose };
@@ -86,8 +88,11 @@ struct WindowModel {
     void timerTick(const Answers& answers, Modals& modals);
     void dropTile(int digit, int slot);
     void dropSlot(int from, int to);
+    // The keys that play on the board, wherever the focus is; they bring the focus to the board.
     void typeDigit(int digit);
     void eraseLastDigit();
+    // Enter on the board: a full board is scored; a short one, or none in play, changes nothing.
+    void boardEnter(const Answers& answers, Modals& modals);
     void rightPressOnTile(int digit);
     // A press in the history list: it takes the focus and may select the line under the mouse.
     void pressHistory();

@@ -70,6 +70,12 @@ TEST(HistoryLine, IndentsGuessAndArrow) {
 
 class TryTitle : public ::testing::TestWithParam<std::pair<int, std::string>> {};
 
+TEST(TryName, IsTheTitleWithoutTheGame) {
+    for (int tryNumber : {1, 2, 3, 4, 11, 21})
+        EXPECT_EQ("Kadrelo - " + texts::tryName(tryNumber), texts::tryTitle(tryNumber));
+    EXPECT_EQ(texts::tryName(3), "3rd Try");
+}
+
 TEST_P(TryTitle, NamesTheTry) {
     EXPECT_EQ(texts::tryTitle(GetParam().first), GetParam().second);
 }
@@ -134,6 +140,66 @@ TEST(Descriptions, SayWhatEachTileAndSlotHolds) {
     EXPECT_EQ(texts::tileDescription(game, 3), "タイル 3（配置済み）");
     EXPECT_EQ(texts::tileDescription(game, 7), "タイル 7（使用不可）");
     EXPECT_EQ(texts::slotDescription(game, 3), "解答欄 4（4）");
+}
+
+// A history line read aloud: the guess, then hits and blows as words; a line with no result is
+// the guess alone.
+TEST(HistorySpeech, ReadsTheGuessAndItsResult) {
+    const std::array<std::pair<HistoryEntry, const char*>, 4> cases{{
+        {{"5678", ResultCode{0, 0}}, "5678、0 ヒット 0 ブロー"},
+        {{"0921", ResultCode{1, 2}}, "0921、1 ヒット 2 ブロー"},
+        {{"1234", ResultCode{4, 0}}, "1234、4 ヒット 0 ブロー"},
+        {{"56", std::nullopt}, "56"},
+    }};
+    for (const auto& [entry, expected] : cases)
+        EXPECT_EQ(texts::historySpeech(entry), expected) << entry.guess;
+}
+
+// What the board says after each key and event of one game, in order.
+TEST(BoardSpeech, SaysWhatEachKeyDid) {
+    fakes::ScriptedDraws draws{1, 2, 3, 4};
+    Game game(draws);
+    const std::string noGame(texts::noGameSpeech);
+    EXPECT_EQ(texts::digitSpeech(game, 5, game.typeDigit(5)), noGame);
+    EXPECT_EQ(texts::nothingErasedSpeech(game), noGame);
+    EXPECT_EQ(texts::boardSpeech(game), noGame);
+    EXPECT_EQ(texts::missingSpeech(game), noGame);
+
+    ASSERT_TRUE(game.start());
+    EXPECT_EQ(texts::gameStartedSpeech(game), "新しいゲーム、1st Try");
+    EXPECT_EQ(texts::nothingErasedSpeech(game), "解答欄は空です");
+    EXPECT_EQ(texts::missingSpeech(game), "あと 4 つ、解答欄 1、2、3、4 が空です");
+    const std::array<std::pair<int, const char*>, 6> keys{{
+        {5, "解答欄 1 に 5"},
+        {6, "解答欄 2 に 6"},
+        {5, "5 は解答欄 1 にあります"},
+        {0, "解答欄 3 に 0"},
+        {8, "解答欄 4 に 8。4 つそろいました、Enter で判定"},
+        {9, "解答欄はいっぱいです"},
+    }};
+    for (const auto& [digit, said] : keys) {
+        if (digit == 0) {
+            EXPECT_EQ(texts::missingSpeech(game), "あと 2 つ、解答欄 3、4 が空です");
+        }
+        EXPECT_EQ(texts::digitSpeech(game, digit, game.typeDigit(digit)), said) << digit;
+    }
+    EXPECT_EQ(texts::boardSpeech(game), "解答欄 5、6、0、8。使えるタイル 1、2、3、4、7、9");
+    ASSERT_TRUE(game.eraseLastDigit());
+    EXPECT_EQ(texts::erasedSpeech(3, 8), "解答欄 4 の 8 を外しました");
+    EXPECT_EQ(texts::boardSpeech(game), "解答欄 5、6、0、空。使えるタイル 1、2、3、4、7、8、9");
+
+    ASSERT_TRUE(game.typeDigit(7));
+    ASSERT_TRUE(game.submit());
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_EQ(texts::acknowledgedSpeech(game), "5607、0 ヒット 0 ブロー、2nd Try");
+    ASSERT_TRUE(game.clear());
+    for (int digit : {1, 2, 3, 4})
+        ASSERT_TRUE(game.typeDigit(digit));
+    ASSERT_TRUE(game.submit());
+    ASSERT_TRUE(game.acknowledge());
+    // The cracked code: no next try is named, and the board is no game's any more.
+    EXPECT_EQ(texts::acknowledgedSpeech(game), "1234、4 ヒット 0 ブロー");
+    EXPECT_EQ(texts::digitSpeech(game, 9, game.typeDigit(9)), noGame);
 }
 
 } // namespace

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
+// The board as the keyboard's home: a digit or Backspace brings the focus to it wherever it
+// was, Enter there scores a full board and only says what is missing on a short one, a button
+// the player tabbed to still presses, and the board's accessible name says what each key did.
+// Keys refused in a phase stay refused, and no key acts twice.
+#include "tests/forms/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace guitest {
+namespace {
+
+// The board holds the focus: one of its two twins, named after what was last said.
+bool boardHasFocus() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->objectName().startsWith(QLatin1String("pnlBoard"));
+}
+
+// The name of the window's focus widget: the one it has, or gets back once a dialog is gone.
+QString heard(const QWidget* window) {
+    const QWidget* focus = window->focusWidget();
+    return focus == nullptr ? QString() : focus->accessibleName();
+}
+
+void type(forms::TfrmMain* w, const char* digits) {
+    for (const char* digit = digits; *digit != '\0'; ++digit)
+        keyClick(w, static_cast<Qt::Key>(Qt::Key_0 + (*digit - '0')));
+}
+
+class BoardFocusTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Starts a game with the secret 1234 and puts the focus on the named control.
+    void startWithFocusOn(const char* name) {
+        startGame({1, 2, 3, 4});
+        ASSERT_TRUE(boardHasFocus()) << "a new game brings the focus to the board";
+        EXPECT_EQ(heard(frmMain), u8("新しいゲーム、1st Try"));
+        auto* focus = namedIn<QWidget>(frmMain, QString::fromLatin1(name));
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+    }
+};
+
+TEST_P(BoardFocusTest, ADigitBringsTheFocusToTheBoardAndSaysWhereItWent) {
+    startWithFocusOn(GetParam());
+    keyClick(frmMain, Qt::Key_6);
+    EXPECT_TRUE(boardHasFocus());
+    EXPECT_EQ(heard(frmMain), u8("解答欄 1 に 6"));
+    keyClick(frmMain, Qt::Key_6);
+    EXPECT_EQ(heard(frmMain), u8("6 は解答欄 1 にあります"));
+    keyClick(frmMain, Qt::Key_Backspace);
+    EXPECT_EQ(heard(frmMain), u8("解答欄 1 の 6 を外しました"));
+    EXPECT_EQ(lookOf(*slot(0)).caption, "");
+    EXPECT_TRUE(modals.seen().empty());
+}
+
+TEST_P(BoardFocusTest, EnterAfterFourDigitsScoresOnceWhereverTheFocusWas) {
+    startWithFocusOn(GetParam());
+    type(frmMain, "5678");
+    EXPECT_TRUE(boardHasFocus());
+    modals.expect(resultClickOk());
+    keyClick(frmMain, Qt::Key_Return);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    ASSERT_EQ(modals.seen().size(), 1U);
+    EXPECT_EQ(modals.seen()[0].text, u8("0H0B"));
+    EXPECT_EQ(lookOf(window()).title, "Kadrelo - 2nd Try");
+    // The list shows the line as ever; assistive technology reads it as words.
+    ASSERT_EQ(historyOf(*lstHB()), std::vector<std::string>{"  5678  -->  0H0B"});
+    EXPECT_EQ(lstHB()->item(0)->data(Qt::AccessibleTextRole).toString(),
+              u8("5678、0 ヒット 0 ブロー"));
+    EXPECT_EQ(heard(frmMain), u8("5678、0 ヒット 0 ブロー、2nd Try"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FocusBefore, BoardFocusTest,
+                         ::testing::Values("lstHB", "cmdStart", "cmdClear"));
+
+class ShortBoardTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShortBoardTest, EnterSaysWhatIsMissingAndChangesNothing) {
+    startGame({1, 2, 3, 4});
+    type(frmMain, GetParam());
+    ASSERT_TRUE(boardHasFocus());
+    const WindowLook before = lookOf(window());
+    keyClick(frmMain, Qt::Key_Return);
+    keyClick(frmMain, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(lookOf(window()), before);
+    EXPECT_TRUE(modals.seen().empty()) << "no result and no question";
+    const auto missing = static_cast<int>(4 - std::string(GetParam()).size());
+    EXPECT_TRUE(heard(frmMain).startsWith(u8("あと %1 つ").arg(missing)))
+        << heard(frmMain).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, ShortBoardTest, ::testing::Values("", "5", "56", "567"));
+
+struct TabbedCase {
+    int tabs;    // from the board: 1 reaches OK, 2 クリア
+    Qt::Key key; // what presses the button
+    bool scores; // OK scores; クリア empties the board
+};
+
+class TabbedButtonTest : public MainWindowTest, public ::testing::WithParamInterface<TabbedCase> {};
+
+TEST_P(TabbedButtonTest, StillPressesOnEnterOrSpace) {
+    const TabbedCase& c = GetParam();
+    startGame({1, 2, 3, 4});
+    type(frmMain, "5678");
+    for (int tab = 0; tab < c.tabs; ++tab)
+        keyClick(frmMain, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), c.tabs == 1 ? cmdOk() : cmdClear());
+    if (c.scores)
+        modals.expect(resultClickOk());
+    keyClick(frmMain, c.key);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    EXPECT_EQ(modals.seen().size(), c.scores ? 1U : 0U);
+    EXPECT_EQ(historyOf(*lstHB()).size(), c.scores ? 1U : 0U);
+    EXPECT_EQ(lookOf(*slot(0)).caption, c.scores ? "5" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TabbedButtonTest,
+                         ::testing::Values(TabbedCase{1, Qt::Key_Return, true},
+                                           TabbedCase{1, Qt::Key_Space, true},
+                                           TabbedCase{2, Qt::Key_Return, false},
+                                           TabbedCase{2, Qt::Key_Space, false}));
+
+using BoardRefusalTest = MainWindowTest;
+
+TEST_F(BoardRefusalTest, IdleDigitsAreRefusedAndSaidSo) {
+    const WindowLook before = lookOf(window());
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Space}) {
+        keyClick(frmMain, key);
+        EXPECT_EQ(lookOf(window()), before);
+        EXPECT_EQ(heard(frmMain), u8("ゲームは始まっていません。F2 でスタート"));
+    }
+    EXPECT_TRUE(modals.seen().empty());
+}
+
+TEST_F(BoardRefusalTest, AFullBoardRefusesADigitAndScoresOnce) {
+    startGame({1, 2, 3, 4});
+    type(frmMain, "5678");
+    const WindowLook full = lookOf(window());
+    keyClick(frmMain, Qt::Key_9);
+    EXPECT_EQ(lookOf(window()), full);
+    EXPECT_EQ(heard(frmMain), u8("解答欄はいっぱいです"));
+    // Keys sent while the result is open reach the dialog, not the board.
+    modals.expect(
+        ModalAnswerer::result(QStringLiteral("digits, then OK"), [](QWidget* modal, SeenModal&) {
+            for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace})
+                QTest::keyClick(modal, key);
+            QTest::mouseClick(named<QPushButton>(modal, QStringLiteral("cmdOk")), Qt::LeftButton);
+        }));
+    keyClick(frmMain, Qt::Key_Return);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    ASSERT_EQ(modals.seen().size(), 1U);
+    EXPECT_EQ(historyOf(*lstHB()), std::vector<std::string>{"  5678  -->  0H0B"});
+    EXPECT_EQ(lookOf(*slot(3)).caption, "8");
+}
+
+TEST_F(BoardRefusalTest, TheCelebrationTakesNoKey) {
+    startGame({1, 2, 3, 4});
+    type(frmMain, "1234");
+    modals.expect(resultClickOk());
+    keyClick(frmMain, Qt::Key_Return);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    ASSERT_TRUE(timer1()->isActive());
+    const WindowLook blinking = lookOf(window());
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Space})
+        QTest::keyClick(frmMain, key);
+    EXPECT_EQ(lookOf(window()).history, blinking.history);
+    EXPECT_EQ(lookOf(window()).title, blinking.title);
+    EXPECT_EQ(modals.seen().size(), 1U);
+    modals.expect(ModalAnswerer::question(u8("もう一度遊びますか？"), QMessageBox::No));
+    ASSERT_TRUE(modals.waitUntilAnswered(10000));
+    EXPECT_EQ(lookOf(window()).title, "Kadrelo");
+}
+
+} // namespace
+} // namespace guitest
