@@ -76,8 +76,8 @@ def play(p):
     check(sorted(tiles) == list("0123456789"), f"tiles found for digits {sorted(tiles)}")
     check(set(tiles.values()) == {"使用不可"}, f"idle tiles read {tiles}")
     check(p.slots() == ["空"] * 4, f"idle slots read {p.slots()}")
-    panels = app.find_all(app.frame(), name=r"(タイル|解答欄) .*")
-    check(len(panels) == 14, f"{len(panels)} objects are named as tiles or slots")
+    panels = app.find_all(app.frame(), role="label", name=r"(タイル|解答欄) .*")
+    check(len(panels) == 14, f"{len(panels)} labels are named as tiles or slots")
     for name, sensitive in (("スタート", True), ("OK", False), ("クリア", False)):
         check(app.sensitive(p.button(name)) == sensitive,
               f"idle: button {name} sensitive={not sensitive}, expected {sensitive}")

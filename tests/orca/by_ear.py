@@ -1,10 +1,13 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Tallowfen
+# SPDX-License-Identifier: MIT
 """A blind player's game, heard through the real Orca: every key goes in through XTEST and the
 test judges only what Orca spoke after it (the SPEECH OUTPUT lines of Orca's debug file), with
 speech-dispatcher's generic module writing the same speech to a file instead of a sound card.
 
 With the secret 1234 (KADRELO_SCRIPTED_DRAWS=1,2,3,4) it plays F2, 5 6 7 8, Enter, Enter (a
-miss, then its history line); 1 2 3 4, Enter, Enter (the win and the play-again question),
+miss, then its history line); Esc, 1 5 6 7, Enter, Enter (a second miss), Shift+Tab, Up,
+Down (the history read line by line); 1 2 3 4, Enter, Enter (the win and the play-again question),
 Enter (はい); then on the board Enter short of four digits, Space, Backspace, and the give-up:
 F2, Enter on はい (the reveal), Enter (the next game).
 
@@ -145,8 +148,19 @@ def body(binary):
         ear.press("Return", r"残念！", r"0H0B")
         ear.press("Return", r"5678、0 ヒット 0 ブロー、2nd Try")
 
-        say("the win")
+        say("a second miss, and the history read line by line")
         ear.press("Escape", r"解答欄 空、空、空、空。使えるタイル 0、1、2、3、4、5、6、7、8、9")
+        for slot, digit in enumerate("1567", start=1):
+            ear.press(digit, rf"解答欄 {slot} に {digit}")
+        ear.press("Return", r"残念！", r"1H0B")
+        ear.press("Return", r"1567、1 ヒット 0 ブロー、3rd Try")
+        ear.press("shift+Tab", r"履歴", r"2 items")
+        ear.press("Up", r"5678、0 ヒット 0 ブロー")
+        ear.press("Down", r"1567、1 ヒット 0 ブロー")
+
+        say("the win")
+        # Esc in the list is クリア all the same; the first digit brings the keyboard back.
+        session.x.key("Escape")
         for slot, digit in enumerate("1234", start=1):
             ear.press(digit, rf"解答欄 {slot} に {digit}")
         ear.press("Return", r"お見事！", r"正解")

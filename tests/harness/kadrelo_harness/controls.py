@@ -159,7 +159,7 @@ class Board:
         frame = app.frame()
         self.frame = app.extents(frame)
         self.tiles, slots = {}, {}
-        for accessible in app.find_all(frame, name=r"(タイル|解答欄) .*"):
+        for accessible in app.find_all(frame, role="label", name=r"(タイル|解答欄) .*"):
             tile, slot = TILE.fullmatch(accessible.name), SLOT.fullmatch(accessible.name)
             if tile and tile.group(1) not in self.tiles:
                 self.tiles[int(tile.group(1))] = app.extents(accessible)

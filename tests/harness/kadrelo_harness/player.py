@@ -312,10 +312,11 @@ class Player:
         self.app.press(self.button(pattern, window))
 
     def _read(self, what, prefix, pattern):
-        """{number: status} from the main window's names that begin with prefix, each of which
-        pattern must match in full."""
+        """{number: status} from the main window's labels whose names begin with prefix, each
+        of which pattern must match in full. (The board over the slots is a panel whose name
+        says what the last key did, "解答欄 1 に 5": it is not a slot.)"""
         found = {}
-        for accessible in self.app.find_all(self.app.frame(), name=prefix + " .*"):
+        for accessible in self.app.find_all(self.app.frame(), role="label", name=prefix + " .*"):
             match = pattern.fullmatch(accessible.name)
             if not match:
                 raise Failure(f"a {what} is named {accessible.name!r}")
