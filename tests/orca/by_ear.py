@@ -129,6 +129,14 @@ class Ear:
         say(f"  {key:9} -> " + " | ".join(said))
         return said
 
+    def guess(self, digits, verdict, code, acknowledged):
+        """Types digits, each heard with its slot, then Enter: the result dialog's verdict and
+        code; then Enter again: what the acknowledgement says."""
+        for slot, digit in enumerate(digits, start=1):
+            self.press(digit, rf"解答欄 {slot} に {digit}")
+        self.press("Return", verdict, code)
+        self.press("Return", *acknowledged)
+
 
 def body(binary):
     with XSession(window_manager=True, accessibility=True,
@@ -143,17 +151,11 @@ def body(binary):
 
         say("a miss")
         ear.press("F2", r"新しいゲーム、1st Try")
-        for slot, digit in enumerate("5678", start=1):
-            ear.press(digit, rf"解答欄 {slot} に {digit}")
-        ear.press("Return", r"残念！", r"0H0B")
-        ear.press("Return", r"5678、0 ヒット 0 ブロー、2nd Try")
+        ear.guess("5678", r"残念！", r"0H0B", [r"5678、0 ヒット 0 ブロー、2nd Try"])
 
         say("a second miss, and the history read line by line")
         ear.press("Escape", r"解答欄 空、空、空、空。使えるタイル 0、1、2、3、4、5、6、7、8、9")
-        for slot, digit in enumerate("1567", start=1):
-            ear.press(digit, rf"解答欄 {slot} に {digit}")
-        ear.press("Return", r"残念！", r"1H0B")
-        ear.press("Return", r"1567、1 ヒット 0 ブロー、3rd Try")
+        ear.guess("1567", r"残念！", r"1H0B", [r"1567、1 ヒット 0 ブロー、3rd Try"])
         ear.press("shift+Tab", r"履歴", r"2 items")
         ear.press("Up", r"5678、0 ヒット 0 ブロー")
         ear.press("Down", r"1567、1 ヒット 0 ブロー")
@@ -161,10 +163,7 @@ def body(binary):
         say("the win")
         # Esc in the list is クリア all the same; the first digit brings the keyboard back.
         session.x.key("Escape")
-        for slot, digit in enumerate("1234", start=1):
-            ear.press(digit, rf"解答欄 {slot} に {digit}")
-        ear.press("Return", r"お見事！", r"正解")
-        ear.press("Return", r"もう一度遊びますか？")
+        ear.guess("1234", r"お見事！", r"正解", [r"もう一度遊びますか？"])
         ear.press("Return", r"新しいゲーム、1st Try")
 
         say("the board's own keys")
