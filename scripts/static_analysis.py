@@ -18,12 +18,14 @@ unit (build-lint/amalgamated/): one source file with the text of each of its .cp
 each preceded by a #line naming the real file, where the unity file would #include them. Every
 file's functions are then in the main file, which is what the path-sensitive analyzer
 (clang-analyzer-*) looks at, so that one run does all of .clang-tidy's checks, the analyzer
-included. Findings in the amalgamation are printed at the file and line they come from; findings
-in our .h files as usual, each once. Between two files an #undef starts
-readability-duplicate-include's list anew, and each file's own folder is searched for its quoted
-includes (-iquote), as the compiler would. Only our targets' units are run: moc's
-(mocs_compilation.cpp) hold generated code only, and our headers they include are analysed in
-the targets' own units.
+included; it also sees the bodies of the functions of the target's other files and follows
+calls into them. clang-tidy reports a finding in the amalgamation at the amalgamation's own
+line, not the #line's (which only __FILE__ and __LINE__ follow), so each is printed here at the
+file and line it comes from; findings in our .h files as usual, each once. NOLINT comments work
+as in the file itself. Between two files an #undef starts readability-duplicate-include's list
+anew, and each file's own folder is searched for its quoted includes (-iquote), as the compiler
+would search it first. Only our targets' units are run: moc's (mocs_compilation.cpp) hold
+generated code only, and our headers they include are analysed in the targets' own units.
 
 For test files (any unit with a file under tests/) the analyzer inlines calls without virtual
 dispatch only (ipa=basic-inlining) and explores at most 20000 states a function (max-nodes;
@@ -32,13 +34,14 @@ internals and every branch of a long test body for minutes, where it finds nothi
 game's own code gets the full analysis.
 
 Files on their own. A unity build hides an include that a file lacks when a file before it in
-its unit happened to provide it, and a plain, non-unity build would then fail. The first file of
-each unit is parsed as it stands, with nothing before it; every other file of the game (rules/,
-toolkit/, forms/, app/) is also parsed on its own, with its unity file's command, by a clang-tidy
-run with no check but bugprone-suspicious-include. The other files of tests/ and bench/ are not:
-parsing Qt's and GoogleTest's headers again for each would cost more than all the rest. A test
-file that lacks an include only its neighbours provide still builds here and in the suite, and
-would fail only in a build of the tests without unity files.
+its unit happened to provide it; a build without unity files, such as the package's
+(docs/RELEASING.md), would then fail. The first file of each unit is parsed as it stands, with
+nothing before it. Every other file of the game (rules/, toolkit/, forms/, app/) is also parsed
+on its own, with its unity file's command, by a clang-tidy run with no check but
+bugprone-suspicious-include. The other files of tests/ are not: parsing Qt's and GoogleTest's
+headers again for each of them would add about a third to the time of this check. A test file that
+lacks an include only the files before it provide builds here and in the suite, and would fail
+only in a build of the tests without unity files.
 """
 
 import argparse
