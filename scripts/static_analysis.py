@@ -39,9 +39,9 @@ its unit happened to provide it; a build without unity files, such as the packag
 nothing before it. Every other file of the game (rules/, toolkit/, forms/, app/) is also parsed
 on its own, with its unity file's command, by a clang-tidy run with no check but
 bugprone-suspicious-include. The other files of tests/ are not: parsing Qt's and GoogleTest's
-headers again for each of them would add about a third to the time of this check. A test file that
-lacks an include only the files before it provide builds here and in the suite, and would fail
-only in a build of the tests without unity files.
+headers again for each of them would add about a third to the time of this check. A test file
+that lacks an include only the files before it provide builds here and in the suite, and would
+fail only in a build of the tests without unity files.
 """
 
 import argparse
