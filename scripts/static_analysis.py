@@ -11,19 +11,37 @@ BUILD_DIR is a unity build (CMAKE_UNITY_BUILD=ON, see the "lint" preset in CMake
 with its compile_commands.json and the moc output already generated. Every finding is printed
 and makes the command exit 1.
 
-Why clang-tidy runs in two passes. Most of its time goes into walking the syntax tree of the
-headers a file includes, Qt's and GoogleTest's above all, and a separate run per file walks them
-again for every file. So:
-  1. the AST checks (everything but clang-analyzer-*) run once per unity translation unit, that
-     is once per target, over all of its files at once; findings in our .cpp and .h files are
-     reported, each once;
-  2. the path-sensitive analyzer (clang-analyzer-*) looks only at functions defined in the main
-     file, so it runs file by file. Each file is also parsed on its own there, which catches an
-     include a file lacks but its unity neighbours happened to provide. For test files the
-     analyzer inlines calls without virtual dispatch only (ipa=basic-inlining) and explores at
-     most 20000 states a function (max-nodes; 225000 by default): GoogleTest's assertion macros
-     otherwise send it through the framework's internals and every branch of a long test body
-     for minutes, where it finds nothing of ours. The game's own code gets the full analysis.
+How clang-tidy runs. Most of its time goes into parsing and walking the headers a file
+includes, Qt's and GoogleTest's above all, and a separate run per file would do that again for
+every file. So it runs once per target, on an amalgamation of the target's unity translation
+unit (build-lint/amalgamated/): one source file with the text of each of its .cpp files in turn,
+each preceded by a #line naming the real file, where the unity file would #include them. Every
+file's functions are then in the main file, which is what the path-sensitive analyzer
+(clang-analyzer-*) looks at, so that one run does all of .clang-tidy's checks, the analyzer
+included; it also sees the bodies of the functions of the target's other files and follows
+calls into them. clang-tidy reports a finding in the amalgamation at the amalgamation's own
+line, not the #line's (which only __FILE__ and __LINE__ follow), so each is printed here at the
+file and line it comes from; findings in our .h files as usual, each once. NOLINT comments work
+as in the file itself. Between two files an #undef starts readability-duplicate-include's list
+anew, and each file's own folder is searched for its quoted includes (-iquote), as the compiler
+would search it first. Only our targets' units are run: moc's (mocs_compilation.cpp) hold
+generated code only, and our headers they include are analysed in the targets' own units.
+
+For test files (any unit with a file under tests/) the analyzer inlines calls without virtual
+dispatch only (ipa=basic-inlining) and explores at most 20000 states a function (max-nodes;
+225000 by default): GoogleTest's assertion macros otherwise send it through the framework's
+internals and every branch of a long test body for minutes, where it finds nothing of ours. The
+game's own code gets the full analysis.
+
+Files on their own. A unity build hides an include that a file lacks when a file before it in
+its unit happened to provide it; a build without unity files, such as the package's
+(docs/RELEASING.md), would then fail. The first file of each unit is parsed as it stands, with
+nothing before it. Every other file of the game (rules/, toolkit/, forms/, app/) is also parsed
+on its own, with its unity file's command, by a clang-tidy run with no check but
+bugprone-suspicious-include. The other files of tests/ are not: parsing Qt's and GoogleTest's
+headers again for each of them would add about a third to the time of this check. A test file
+that lacks an include only the files before it provide builds here and in the suite, and would
+fail only in a build of the tests without unity files.
 """
 
 import argparse
@@ -36,13 +54,17 @@ import sys
 
 # Our code; build folders, perf/ (a project of its own) and generated files are not ours to lint.
 FOLDERS = ("rules", "toolkit", "forms", "app", "tests", "bench")
+# The game's own code: each of its files is also parsed on its own.
+GAME_FOLDERS = ("rules", "toolkit", "forms", "app")
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+# A finding's first line: "file:line:column: warning: ...", or an error.
+FINDING = re.compile(r"^[^ ].*:\d+:\d+: (warning|error): ")
 SUMMARY_LINE = re.compile(r"^(\d+ (warning|error)s? (and \d+ (warning|error)s? )?generated\.|"
                           r"Suppressed \d+ warnings.*|Use -header-filter.*|Use -system-headers.*)$")
 
 
-def ours_pattern(source_dir, extensions):
-    folders = "|".join(FOLDERS)
+def ours_pattern(source_dir, extensions, folders=FOLDERS):
+    folders = "|".join(folders)
     return re.compile(rf"^{re.escape(source_dir)}/({folders})/([^/]+/)?[^/]+\.({extensions})$")
 
 
@@ -114,6 +136,65 @@ def per_file_database(units, folder):
     return folder
 
 
+def amalgamate(units, folder):
+    """Writes, for each unit, a source file with the text of its files one after the other, and
+    a compilation database with one entry for each, compiled with its unity file's command;
+    returns [(path, [(line of the file's first line in it, file)])], in the units' order."""
+    os.makedirs(folder, exist_ok=True)
+    entries = []
+    amalgamations = []
+    for index, (entry, members) in enumerate(units):
+        unity = entry["file"]
+        target = os.path.basename(os.path.dirname(os.path.dirname(unity)))
+        name = target.removesuffix(".dir") if "/Unity/" in unity else os.path.basename(unity)
+        path = os.path.join(folder, f"{index:02d}-{name}.cpp")
+        text = f"// Generated by {os.path.basename(__file__)} from {unity}\n".encode()
+        starts = []
+        for member in members:
+            # An #undef clears readability-duplicate-include's list of the includes seen so far.
+            text += f'#undef KADRELO_NEXT_FILE\n#line 1 "{member}"\n'.encode()
+            starts.append((text.count(b"\n") + 1, member))
+            with open(member, "rb") as f:
+                text += f.read()
+            if not text.endswith(b"\n"):
+                text += b"\n"
+        with open(path, "wb") as f:
+            f.write(text)
+        single = dict(entry, file=path)
+        if "arguments" in entry:
+            single["arguments"] = [path if a == unity else a for a in entry["arguments"]]
+        else:
+            single["command"] = entry["command"].replace(unity, path)
+        single.pop("output", None)
+        entries.append(single)
+        amalgamations.append((path, starts))
+    with open(os.path.join(folder, "compile_commands.json"), "w") as f:
+        json.dump(entries, f, indent=1)
+    return amalgamations
+
+
+def from_amalgamation(output, path, starts):
+    """The output with each place in the amalgamation at path (path:line) put back in the file
+    and at the line it comes from."""
+    def place(match):
+        line = int(match.group(1))
+        first, member = max((s for s in starts if s[0] <= line), default=(1, path))
+        return f"{member}:{line - first + 1}"
+    return re.sub(rf"{re.escape(path)}:(\d+)", place, output)
+
+
+def finding_blocks(output):
+    """The findings in a clang-tidy output, each a warning or an error with its notes and the
+    source lines shown under them, as one text."""
+    blocks = []
+    for line in findings(output):
+        if FINDING.match(line) or not blocks:
+            blocks.append(line)
+        else:
+            blocks[-1] += "\n" + line
+    return blocks
+
+
 # ----------------------------------------------------------------------------------------------
 # The checks
 
@@ -126,48 +207,46 @@ def check_format(source_dir):
     return status == 0
 
 
-def analyzer_checks(config):
-    """The analyzer's entries of the configuration's Checks, in order ("clang-analyzer-*,
-    -clang-analyzer-cplusplus.NewDeleteLeaks"), so the second pass keeps what it turns off."""
-    with open(config) as f:
-        text = f.read()
-    block = re.search(r"^Checks:\s*>-?\s*\n((?:[ \t]+.*\n)+)", text, re.MULTILINE)
-    entries = [e.strip() for e in block.group(1).replace("\n", ",").split(",")] if block else []
-    return ",".join(e for e in entries if e.lstrip("-").startswith("clang-analyzer-"))
-
-
 def check_tidy(source_dir, build_dir, jobs):
     units = translation_units(source_dir, build_dir)
     files = sorted({m for _, members in units for m in members})
+    amalgamations = amalgamate(units, os.path.join(build_dir, "amalgamated"))
     per_file = per_file_database(units, os.path.join(build_dir, "per-file"))
     config = os.path.join(source_dir, ".clang-tidy")
-    header_filter = ours_pattern(source_dir, "h|cpp").pattern
-    analyzer = analyzer_checks(config)
+    header_filter = ours_pattern(source_dir, "h").pattern
     tests = os.path.join(source_dir, "tests") + "/"
+    game = ours_pattern(source_dir, "cpp", GAME_FOLDERS)
 
     commands = []
-    for entry, _members in units:
-        commands.append(["clang-tidy", "--quiet", "-p", build_dir, f"--config-file={config}",
-                         "--checks=-clang-analyzer-*,-bugprone-suspicious-include",
-                         f"--header-filter={header_filter}", entry["file"]])
-    for path in files:
-        command = ["clang-tidy", "--quiet", "-p", per_file, f"--config-file={config}",
-                   f"--checks=-*,{analyzer},bugprone-suspicious-include"]
-        if path.startswith(tests):
+    for (_entry, members), (path, _starts) in zip(units, amalgamations):
+        command = ["clang-tidy", "--quiet", "-p", os.path.dirname(path), f"--config-file={config}",
+                   f"--header-filter={header_filter}"]
+        for folder in dict.fromkeys(os.path.dirname(m) for m in members):
+            command.append(f"--extra-arg=-iquote{folder}")
+        if any(m.startswith(tests) for m in members):
             for option in ("ipa=basic-inlining", "max-nodes=20000"):
                 command += ["--extra-arg=-Xclang", "--extra-arg=-analyzer-config",
                             "--extra-arg=-Xclang", f"--extra-arg={option}"]
         commands.append(command + [path])
+    # The first file of a unit has nothing before it in the amalgamation.
+    alone = [path for path in files if game.match(path)
+             and any(path in members[1:] for _, members in units)]
+    for path in alone:
+        commands.append(["clang-tidy", "--quiet", "-p", per_file, f"--config-file={config}",
+                         "--checks=-*,bugprone-suspicious-include", path])
 
     failed = 0
     seen = set()
-    for command, (status, output) in run_all(commands, jobs):
+    places = amalgamations + [None] * len(alone)
+    for (command, (status, output)), place in zip(run_all(commands, jobs), places):
         failed += status != 0
-        for line in findings(output):
+        if place:
+            output = from_amalgamation(output, *place)
+        for block in finding_blocks(output):
             # A header's finding comes once from every unit that includes it.
-            if line not in seen:
-                seen.add(line)
-                print(line)
+            if block not in seen:
+                seen.add(block)
+                print(block)
     print(f"clang-tidy: {len(files)} files in {len(units)} units; "
           f"{'no findings' if failed == 0 else f'findings in {failed} of {len(commands)} runs'}")
     return failed == 0
