@@ -150,12 +150,17 @@ class Subject:
         wait_for("the window manager to frame the main window", self.main.framed, STEP,
                  self.program)
         self.probe = Probe(self.probe_path, self.session)
-        self.probe.ask(f"watch {self.main.id}")
-        self.focus()
+        try:
+            self.probe.ask(f"watch {self.main.id}")
+            self.focus()
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         if self.probe is not None:
             self.probe.close()
+            self.probe = None
 
     def focus(self):
         self.x.activate(self.main)
@@ -175,10 +180,11 @@ class Subject:
         self.probe.keys("Escape")
         return self.paint("key:5", self.key_target)
 
-    def drag_rep(self):
-        """Esc empties the board; a press and four moves; the release, timed until the target
-        is painted."""
-        self.probe.keys("Escape")
+    def drag_rep(self, clear=True):
+        """Esc empties the board (unless clear is False); a press and four moves; the release,
+        timed until the target is painted."""
+        if clear:
+            self.probe.keys("Escape")
         (x0, y0), (x1, y1) = self.on_screen(self.drag_source), self.on_screen(self.drag_target)
         self.probe.ask(f"move {x0} {y0}")
         self.probe.ask("button 1 down")
@@ -227,12 +233,16 @@ class Game(Subject):
     title = GAME_TITLE
     key_target, drag_source, drag_target = "slot", "tile", "slot"
 
-    def __init__(self, session, probe_path, binary, layout):
+    def __init__(self, session, probe_path, binary, layout, env=None):
         super().__init__(session, probe_path)
-        self.open([binary], {"KADRELO_SCRIPTED_DRAWS": "1,2,3,4"})
+        self.open([binary], dict(env or {}, KADRELO_SCRIPTED_DRAWS="1,2,3,4"))
         self.rects = dict(layout)
-        self.probe.keys("F2")
-        wait_for("the first try", lambda: self.main.title() == FIRST_TRY, STEP, self.program)
+        try:
+            self.probe.keys("F2")
+            wait_for("the first try", lambda: self.main.title() == FIRST_TRY, STEP, self.program)
+        except BaseException:
+            self.close()
+            raise
 
     def ok_rep(self):
         self.probe.keys("Escape", "5", "6", "7", "8")
@@ -266,7 +276,12 @@ class Bare(Subject):
                 lines = text.read().splitlines()
             return lines if "ready" in lines else None
 
-        for line in wait_for("the bare reference's layout", layout, STEP, self.program):
+        try:
+            lines = wait_for("the bare reference's layout", layout, STEP, self.program)
+        except BaseException:
+            self.close()
+            raise
+        for line in lines:
             words = line.split()
             if len(words) == 5:
                 self.rects[words[0]] = tuple(int(w) for w in words[1:])

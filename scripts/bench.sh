@@ -11,7 +11,8 @@
 #   4. input latency next to a bare reference (perf/bare_interactions), under Openbox: a digit
 #      key, a click on OK and a drag's release to the first drawing they cause (XTEST in, DAMAGE
 #      out: perf/latency_probe), CPU per tick of the win's blinking, idle CPU and wake-ups;
-#   5. the X requests and round trips of six drags (perf/drag_roundtrips.py, with strace);
+#   5. the X requests and round trips of six drags (perf/drag_roundtrips.py, with strace), and
+#      drags over a display 20 ms of round trip away (perf/remote_drag.py, through a proxy);
 #   6. the rules micro-benchmarks (bench/rules_bench), when they are built.
 # Steps 1 to 3 are perf/bench.py, step 4 perf/latency.py, all on the X sessions of
 # tests/harness; the ratios game/bare and game/floor follow each table. What each figure means:
@@ -129,6 +130,10 @@ else
     echo
     echo "X requests and round trips of six drags (perf/drag_roundtrips.py; name, total, per drag):"
     /usr/bin/python3 perf/drag_roundtrips.py "$game" 6 || latency=$?
+    echo
+    echo "Drags over a display 20 ms of round trip away (perf/remote_drag.py):"
+    /usr/bin/python3 perf/remote_drag.py --drags 20 --delays 10 \
+        "$root/$perf_build_dir/latency_probe" "$game" || latency=$?
 fi
 
 # ---------------------------------------------------------------- rules micro-benchmarks
