@@ -396,7 +396,7 @@ def span(values, decimals):
 
 
 def table(figures, options):
-    rows = [(label, kind, 2) for kind, label in INTERACTIONS]
+    rows = [(label + ", ms", kind, 2) for kind, label in INTERACTIONS]
     rows += [("CPU per blink tick, ms", "tick", 3),
              (f"idle CPU ms / {options.idle:g} s", "idle_cpu", 1),
              (f"idle wake-ups / {options.idle:g} s", "idle_wakeups", 0)]
@@ -404,15 +404,20 @@ def table(figures, options):
     print(f"Latency and CPU, game next to the bare reference: the median over runs of each "
           f"run's median ({options.reps} repetitions a run, {options.runs} run"
           f"{'s' if options.runs > 1 else ''}), min-max over runs")
-    line = "{:<36} {:>22} {:>22} {:>9} {:>6}"
-    print(line.format("interaction", "game ms", "bare ms", "game/bare", "goal"))
+    line = "{:<36} {:>22} {:>22} {:>9} {:>6} {:>4}"
+    print(line.format("interaction", "game", "bare", "game/bare", "goal", "met"))
     for label, kind, decimals in rows:
         game, bare = figures["game"][kind], figures["bare"][kind]
-        ratio = "n/a"
+        ratio, goal, met = "n/a", "", ""
         if game and bare and statistics.median(bare) > 0:
             ratio = f"{statistics.median(game) / statistics.median(bare):.2f}"
-        goal = f"<={GOALS[kind]}" if kind in GOALS else ("0" if kind.startswith("idle") else "")
-        print(line.format(label, span(game, decimals), span(bare, decimals), ratio, goal))
+        if kind in GOALS:
+            goal = f"<={GOALS[kind]}"
+            met = "n/a" if ratio == "n/a" else ("yes" if float(ratio) <= GOALS[kind] else "no")
+        elif kind.startswith("idle"):
+            goal = "0"
+            met = "yes" if game and max(game) == 0 else "no"
+        print(line.format(label, span(game, decimals), span(bare, decimals), ratio, goal, met))
 
 
 def main():
