@@ -19,9 +19,9 @@ the dialog, the map of its window), as latency_probe sees them on the X server:
          painted (bare: a drawn tile dragged onto a drawn slot)
 
 and the on-CPU time (all threads) per tick of the win celebration (20 ticks of 200 ms; bare: a
-200 ms timer repainting a widget 20 times), counted over the 19 ticks between 0.1 s and 3.9 s
-after the key that starts it; then CPU time and wake-ups (context switches of every thread)
-while nobody touches either program.
+200 ms timer repainting a widget 20 times), read by the probe when the drawing of tick 1 and
+that of tick 19 have ended (18 ticks; the 20th also opens the game's play-again question); then
+CPU time and wake-ups (context switches of every thread) while nobody touches either program.
 
 Each run starts both programs afresh, each on its own X server, and alternates them rep by rep
 (game, bare, bare, game, ...), after one uncounted rep of each interaction. The game's secret is
@@ -53,8 +53,11 @@ STEP = 20  # seconds a window or a title may take to appear
 PAINT_TIMEOUT_MS = 10000  # an interaction not painted by then never was
 MOVES, PAUSE = 4, 0.03  # a drag: a press, four moves and a release, 30 ms apart
 CELEBRATION_TICKS, TICK_S = 20, 0.2
-COUNTED_FROM, COUNTED_TO = 0.1, 3.9  # the CPU window after the start of the blinking: ticks 1-19
-COUNTED_TICKS = 19
+# The blinking's CPU is read at the ends of the bursts of drawing of ticks 1 and 19 (the 20th
+# also opens the game's play-again question); drawing in the first 100 ms after the key that
+# starts it (the result dialog closing) is not a tick.
+FIRST_TICK, LAST_TICK, SKIP_MS = 1, 19, 100
+BLINK_TIMEOUT_MS = 15000
 GAME_TITLE, FIRST_TRY, QUESTION = "Kadrelo", "Kadrelo - 1st Try", "Kadrelo"
 BARE_TITLE = "Bare interactions"
 CLEAN = {"KADRELO_QUIT_AFTER_FIRST_PAINT": None, "QT_LOGGING_RULES": None}
@@ -96,16 +99,25 @@ class Probe:
         self.process = subprocess.Popen(
             [path], env=dict(session.env, DISPLAY=session.display), stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, text=True)
+        self.command = None
 
-    def ask(self, command):
+    def send(self, command):
+        self.command = command
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
+
+    def answer(self):
         answer = self.process.stdout.readline().strip()
         if not answer:
-            raise Failure(f"latency_probe ended (status {self.process.poll()}) at {command!r}")
+            raise Failure(f"latency_probe ended (status {self.process.poll()}) at "
+                          f"{self.command!r}")
         if answer.startswith("fail"):
-            raise Failure(f"latency_probe: {command}: {answer[5:]}")
+            raise Failure(f"latency_probe: {self.command}: {answer[5:]}")
         return answer
+
+    def ask(self, command):
+        self.send(command)
+        return self.answer()
 
     def keys(self, *names, pause=PAUSE):
         for name in names:
@@ -252,9 +264,11 @@ class Game(Subject):
         return times
 
     def start_blinking(self):
-        """Wins (1 2 3 4, Enter) and acknowledges the result: the celebration starts."""
+        """Wins (1 2 3 4, Enter) and gives the result dialog the keyboard; returns the input
+        that starts the celebration, Enter on that dialog."""
         self.probe.keys("Escape", "1", "2", "3", "4", "Return")
-        return self.answer(self.dialog(), "Return")
+        self.x.activate(self.dialog())
+        return "key:Return"
 
     def end_blinking(self):
         """Answers the play-again question with No: the game is idle again."""
@@ -293,9 +307,7 @@ class Bare(Subject):
         return times
 
     def start_blinking(self):
-        sent = time.monotonic()
-        self.probe.keys("b", pause=0)
-        return sent
+        return "key:b"
 
     def end_blinking(self):
         pass
@@ -318,18 +330,17 @@ def game_layout(binary):
 
 
 def blink_cpu(subjects):
-    """Starts each subject's blinking in turn (all at once when given several) and returns the
-    on-CPU ms per tick of each over ticks 1 to 19."""
-    starts = [subject.start_blinking() for subject in subjects]
-    samples = sorted([(start + COUNTED_FROM, index, 0) for index, start in enumerate(starts)]
-                     + [(start + COUNTED_TO, index, 1) for index, start in enumerate(starts)])
-    read = [[None, None] for _ in subjects]
-    for when, index, which in samples:
-        time.sleep(max(0.0, when - time.monotonic()))
-        read[index][which] = subjects[index].cpu()
+    """Starts each subject's blinking (all at once when given several) and returns, for each,
+    (on-CPU ms per tick, ms between ticks) from the end of tick 1's drawing to that of tick 19,
+    as latency_probe sees them."""
+    inputs = [subject.start_blinking() for subject in subjects]
+    for subject, inp in zip(subjects, inputs):
+        subject.probe.send(f"ticks {inp} {subject.program.pid} {SKIP_MS} {FIRST_TICK} "
+                           f"{LAST_TICK} {BLINK_TIMEOUT_MS}")
+    answers = [subject.probe.answer() for subject in subjects]
     for subject in subjects:
         subject.end_blinking()
-    return [(after - before) / 1e6 / COUNTED_TICKS for before, after in read]
+    return [tuple(float(word) for word in answer.split()[1:3]) for answer in answers]
 
 
 def one_run(number, options, layout, figures):
@@ -365,10 +376,10 @@ def one_run(number, options, layout, figures):
                     f"bare {figures['bare'][kind][-1]:.2f} ms (medians of {options.reps})")
             together = [game, bare] if options.smoke else None
             ticks = blink_cpu(together) if together else blink_cpu([game]) + blink_cpu([bare])
-            for who, value in zip(("game", "bare"), ticks):
-                figures[who]["tick"].append(value)
-            say(f"run {number}: CPU per blink tick: game {ticks[0]:.3f} ms, "
-                f"bare {ticks[1]:.3f} ms")
+            for who, (cpu, interval) in zip(("game", "bare"), ticks):
+                figures[who]["tick"].append(cpu)
+            say(f"run {number}: CPU per blink tick: game {ticks[0][0]:.3f} ms, bare "
+                f"{ticks[1][0]:.3f} ms (ticks {ticks[0][1]:.0f} and {ticks[1][1]:.0f} ms apart)")
             time.sleep(1.0)  # what the question's closing left to do is done
             before = [(s.cpu(), s.wakeups()) for s in (game, bare)]
             time.sleep(options.idle)

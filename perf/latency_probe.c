@@ -23,6 +23,13 @@
  *                                top-level window (its frame, under a window manager), then up
  *                                to TIMEOUT ms for the first damage of the window the manager
  *                                framed. Answers "ms MAPPED PAINTED" (PAINTED "-" if unseen)
+ *   ticks INPUT PID SKIP FIRST LAST TIMEOUT
+ *                                settle; send INPUT (a key is released at once); then count the
+ *                                bursts of damage of the watched window (a burst ends after the
+ *                                settle time with no damage), passing over damage in the first
+ *                                SKIP ms; read the on-CPU time of process PID (every thread)
+ *                                when bursts FIRST and LAST have ended. Answers
+ *                                "ms CPU INTERVAL": CPU ms and ms between the ends, per burst
  *   quit                         end
  *
  * INPUT is key:KEYSYM (a press; the release follows the answer) or release:N (the release of
@@ -44,6 +51,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/types.h>
 #include <time.h>
 
 enum { LINE_MAX_LEN = 512, SETTLE_LIMIT_MS = 5000 };
@@ -251,6 +259,64 @@ static void command_map(const Input* input, double timeout) {
         printf("ms %.3f -\n", mapped);
 }
 
+/* Timers firing at a steady pace, each tick a burst of drawing: CPU time per burst between the
+ * ends of bursts `first` and `last`, counted after `skip` ms. */
+static void command_ticks(const Input* input, pid_t pid, double skip, int first, int last,
+                          double timeout) {
+    clockid_t clock;
+    if (first < 1 || last <= first) {
+        printf("fail bursts %d to %d\n", first, last);
+        return;
+    }
+    if (clock_getcpuclockid(pid, &clock) != 0) {
+        printf("fail no CPU clock for process %ld\n", (long)pid);
+        return;
+    }
+    if (!settle()) {
+        printf("fail the window did not settle within %d ms\n", SETTLE_LIMIT_MS);
+        return;
+    }
+    const double start = send_input(input);
+    finish_input(input); /* a key held would repeat */
+    const double deadline = start + timeout;
+    int bursts = 0;
+    int in_burst = 0;
+    double last_damage = 0;
+    double cpu_first = 0;
+    double end_first = 0;
+    for (;;) {
+        const double burst_end = last_damage + settle_ms;
+        if (!wait_event(in_burst && burst_end < deadline ? burst_end : deadline)) {
+            if (!in_burst || now_ms() < burst_end) {
+                printf("fail %d of %d bursts of drawing within %.0f ms\n", bursts, last, timeout);
+                return;
+            }
+            in_burst = 0;
+            ++bursts;
+            struct timespec ts;
+            clock_gettime(clock, &ts);
+            const double cpu = (double)ts.tv_sec * 1000.0 + (double)ts.tv_nsec / 1.0e6;
+            if (bursts == first) {
+                cpu_first = cpu;
+                end_first = last_damage;
+            } else if (bursts == last) {
+                printf("ms %.4f %.1f\n", (cpu - cpu_first) / (last - first),
+                       (last_damage - end_first) / (last - first));
+                return;
+            }
+            continue;
+        }
+        XEvent ev;
+        XNextEvent(dpy, &ev);
+        trace_damage(&ev, now_ms() - start);
+        if (is_damage(&ev) && ((XDamageNotifyEvent*)&ev)->drawable == watched &&
+            now_ms() - start >= skip) {
+            in_burst = 1;
+            last_damage = now_ms();
+        }
+    }
+}
+
 /* Runs one command line; the answer is printed by the command. */
 static int run_command(char* line) {
     char* words[8] = {0};
@@ -302,7 +368,8 @@ static int run_command(char* line) {
         XSync(dpy, False);
         printf("ok\n");
     } else if ((strcmp(name, "paint") == 0 && count == 7) ||
-               (strcmp(name, "map") == 0 && count == 3)) {
+               (strcmp(name, "map") == 0 && count == 3) ||
+               (strcmp(name, "ticks") == 0 && count == 7)) {
         Input input;
         if (!parse_input(words[1], &input)) {
             printf("fail bad input %s\n", words[1]);
@@ -315,8 +382,11 @@ static int run_command(char* line) {
         if (name[0] == 'p')
             command_paint(&input, atoi(words[2]), atoi(words[3]), atoi(words[4]), atoi(words[5]),
                           atof(words[6]));
-        else
+        else if (name[0] == 'm')
             command_map(&input, atof(words[2]));
+        else
+            command_ticks(&input, (pid_t)atol(words[2]), atof(words[3]), atoi(words[4]),
+                          atoi(words[5]), atof(words[6]));
     } else {
         printf("fail unknown command or wrong arguments: %s\n", name);
     }
