@@ -12,7 +12,8 @@ the counters dumped (callgrind_control --dump) right before and right after each
 dump holds one key, from the X event to the repaint it caused. The game first starts a game
 (F2); the key 5 fills its first slot, the bare one's label.
 
-Blinking: the game wins (1 2 3 4, Enter, Enter on the result), the bare program gets the key B;
+Blinking: the game wins (1 2 3 4, Enter, Enter on the result); the bare program gets its tile
+dragged onto its slot (so that the slot shows a digit, as in the latency bench) and the key B;
 the counters are zeroed 0.7 s later and dumped 2.6 s after that, and the instructions divided by
 the ticks in between: the calls of the tick handler (forms::TfrmMain::Timer1Timer() or
 (anonymous namespace)::Window::blink()) as callgrind counted them.
@@ -99,6 +100,14 @@ def session_run(which, binary, out, keys):
             time.sleep(0.5)
             x.key("Return")
         else:
+            # As in the latency bench, the slot shows a digit when it blinks: a drag puts it.
+            with open(session.path("stdout"), encoding="ascii") as text:
+                rects = {words[0]: [int(w) for w in words[1:]] for words in
+                         (line.split() for line in text) if len(words) == 5}
+            origin = main.rect()
+            x.drag(*((origin.x + rx + rw // 2, origin.y + ry + rh // 2)
+                     for rx, ry, rw, rh in (rects["tile"], rects["slot"])), pause=0.3)
+            time.sleep(0.5)
             x.key("b")
         time.sleep(0.7)
         control("--zero", pid)
