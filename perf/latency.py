@@ -52,7 +52,6 @@ SCREEN = "1280x1024x24"
 STEP = 20  # seconds a window or a title may take to appear
 PAINT_TIMEOUT_MS = 10000  # an interaction not painted by then never was
 MOVES, PAUSE = 4, 0.03  # a drag: a press, four moves and a release, 30 ms apart
-CELEBRATION_TICKS, TICK_S = 20, 0.2
 # The blinking's CPU is read at the ends of the bursts of drawing of ticks 1 and 19 (the 20th
 # also opens the game's play-again question); drawing in the first 100 ms after the key that
 # starts it (the result dialog closing) is not a tick.
@@ -376,7 +375,7 @@ def one_run(number, options, layout, figures):
                     f"bare {figures['bare'][kind][-1]:.2f} ms (medians of {options.reps})")
             together = [game, bare] if options.smoke else None
             ticks = blink_cpu(together) if together else blink_cpu([game]) + blink_cpu([bare])
-            for who, (cpu, interval) in zip(("game", "bare"), ticks):
+            for who, (cpu, _interval) in zip(("game", "bare"), ticks):
                 figures[who]["tick"].append(cpu)
             say(f"run {number}: CPU per blink tick: game {ticks[0][0]:.3f} ms, bare "
                 f"{ticks[1][0]:.3f} ms (ticks {ticks[0][1]:.0f} and {ticks[1][1]:.0f} ms apart)")
