@@ -44,6 +44,8 @@ set(_kadrelo_package_/usr/libexec/at-spi-bus-launcher at-spi2-core)
 set(_kadrelo_package_orca orca)
 set(_kadrelo_package_speech-dispatcher speech-dispatcher)
 set(_kadrelo_package_/usr/lib/speech-dispatcher-modules/sd_generic speech-dispatcher)
+set(_kadrelo_package_/usr/include/X11/extensions/XTest.h libxtst-dev)
+set(_kadrelo_package_/usr/include/X11/extensions/Xdamage.h libxdamage-dev)
 
 function(_kadrelo_package_hint item out)
     if(DEFINED _kadrelo_package_${item})

@@ -9,7 +9,7 @@ KADRELO_BUILD_PACKAGES=(
 )
 KADRELO_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-    xvfb libx11-dev openbox locales
+    xvfb libx11-dev libxtst-dev libxdamage-dev openbox locales
     dbus-daemon at-spi2-core python3-pyatspi python3-gi python3-xlib
     orca speech-dispatcher
     weston qt6-wayland
