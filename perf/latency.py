@@ -134,18 +134,6 @@ class Probe:
             self.process.wait()
 
 
-def activate(x, window, attempts=5):
-    """Has the window manager give window the keyboard (the harness's XDisplay.activate). While
-    one window closes and before the next has the focus, the server may name no window as
-    focused, which that method cannot read (an int where it expects a window): then again."""
-    for _ in range(attempts - 1):
-        try:
-            return x.activate(window)
-        except AttributeError:
-            time.sleep(0.05)
-    return x.activate(window)
-
-
 def centre(rect):
     x, y, w, h = rect
     return x + w // 2, y + h // 2
@@ -186,7 +174,7 @@ class Subject:
             self.probe = None
 
     def focus(self):
-        activate(self.x, self.main)
+        self.x.activate(self.main)
 
     def on_screen(self, name):
         """The centre of a control, on the screen."""
@@ -238,7 +226,7 @@ class Subject:
 
     def answer(self, dialog, key):
         """Gives the dialog the keyboard and answers it with key; returns when it has gone."""
-        activate(self.x, dialog)
+        self.x.activate(dialog)
         sent = time.monotonic()
         self.probe.keys(key, pause=0)
         wait_for(f"the dialog {dialog} to close", lambda: dialog not in self.x.windows(
@@ -278,7 +266,7 @@ class Game(Subject):
         """Wins (1 2 3 4, Enter) and gives the result dialog the keyboard; returns the input
         that starts the celebration, Enter on that dialog."""
         self.probe.keys("Escape", "1", "2", "3", "4", "Return")
-        activate(self.x, self.dialog())
+        self.x.activate(self.dialog())
         return "key:Return"
 
     def end_blinking(self):

@@ -165,6 +165,12 @@ class XDisplay:
         visit(self.root, 0)
         return found
 
+    def focused_id(self):
+        """The id of the window that has the keyboard, or 0 when the server names none (its
+        answer is then None or PointerRoot, a number, not a window)."""
+        focus = self.d.get_input_focus().focus
+        return getattr(focus, "id", 0)
+
     def focus(self, window, seconds=5.0):
         """Gives window the keyboard and waits until the server says it has it. Fails at
         once when the window is gone or unmapped."""
@@ -176,7 +182,7 @@ class XDisplay:
                 self.d.sync()
                 if self.errors:
                     raise Failure(f"could not focus {window}: {self.errors[-1]}")
-                if self.d.get_input_focus().focus.id == window.id:
+                if self.focused_id() == window.id:
                     return
             except error.XError as problem:
                 raise Failure(f"could not focus {window}: {problem}") from None
@@ -196,7 +202,7 @@ class XDisplay:
                              | X.SubstructureNotifyMask)
         self.d.sync()
         end = time.monotonic() + seconds
-        while self.d.get_input_focus().focus.id != window.id:
+        while self.focused_id() != window.id:
             if time.monotonic() >= end:
                 raise Failure(f"the window manager did not activate {window}")
             time.sleep(0.02)
