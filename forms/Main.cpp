@@ -275,12 +275,11 @@ bool TfrmMain::keyboardPlay(const QKeyEvent* event) {
         const bool taken = m_game.typeDigit(digit);
         said = kadrelo::texts::digitSpeech(m_game, digit, taken);
     } else if (key == Qt::Key_Backspace) {
-        int last = Board::slotCount - 1;
-        while (last > 0 && !m_game.board().slot(last))
-            --last;
-        const std::optional<int> digit = m_game.board().slot(last);
-        said = m_game.eraseLastDigit() && digit ? kadrelo::texts::erasedSpeech(last, *digit)
-                                                : kadrelo::texts::nothingErasedSpeech(m_game);
+        // The slot Backspace empties, read before it is emptied.
+        const std::optional<int> last = m_game.board().lastFilledSlot();
+        const std::optional<int> digit = last ? m_game.board().slot(*last) : std::nullopt;
+        said = m_game.eraseLastDigit() ? kadrelo::texts::erasedSpeech(*last, *digit)
+                                       : kadrelo::texts::nothingErasedSpeech(m_game);
     } else {
         return false;
     }

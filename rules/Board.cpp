@@ -68,13 +68,20 @@ bool Board::placeInFirstEmptySlot(int digit) {
     return placeTile(digit, static_cast<int>(empty - m_slots.begin()));
 }
 
-bool Board::emptyLastFilledSlot() {
+std::optional<int> Board::lastFilledSlot() const {
     const auto filled =
         std::find_if(m_slots.rbegin(), m_slots.rend(),
                      [](const std::optional<int>& slot) { return slot.has_value(); });
     if (filled == m_slots.rend())
+        return std::nullopt;
+    return static_cast<int>(m_slots.rend() - filled) - 1;
+}
+
+bool Board::emptyLastFilledSlot() {
+    const std::optional<int> last = lastFilledSlot();
+    if (!last)
         return false;
-    filled->reset();
+    m_slots[static_cast<std::size_t>(*last)].reset();
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
     bool placeInFirstEmptySlot(int digit);
     // Keyboard play: the rightmost filled slot is emptied and its tile freed.
     bool emptyLastFilledSlot();
+    // The index of the rightmost filled slot, the one emptyLastFilledSlot() empties.
+    std::optional<int> lastFilledSlot() const;
     // One step of the marking cycle on the tile, placed or not.
     void stepMark(int digit);
 

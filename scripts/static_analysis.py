@@ -116,20 +116,23 @@ def translation_units(source_dir, build_dir):
     return units
 
 
+def compiled_as(entry, path):
+    """The compilation database entry of a unity file, made to compile path instead with the
+    same command."""
+    unity = entry["file"]
+    single = dict(entry, file=path)
+    if "arguments" in entry:
+        single["arguments"] = [path if a == unity else a for a in entry["arguments"]]
+    else:
+        single["command"] = entry["command"].replace(unity, path)
+    single.pop("output", None)
+    return single
+
+
 def per_file_database(units, folder):
     """Writes a compilation database with one entry per file of ours, each compiled with its
     unity file's command; returns the folder."""
-    entries = []
-    for entry, members in units:
-        unity = entry["file"]
-        for member in members:
-            single = dict(entry, file=member)
-            if "arguments" in entry:
-                single["arguments"] = [member if a == unity else a for a in entry["arguments"]]
-            else:
-                single["command"] = entry["command"].replace(unity, member)
-            single.pop("output", None)
-            entries.append(single)
+    entries = [compiled_as(entry, member) for entry, members in units for member in members]
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "compile_commands.json"), "w") as f:
         json.dump(entries, f, indent=1)
@@ -160,13 +163,7 @@ def amalgamate(units, folder):
                 text += b"\n"
         with open(path, "wb") as f:
             f.write(text)
-        single = dict(entry, file=path)
-        if "arguments" in entry:
-            single["arguments"] = [path if a == unity else a for a in entry["arguments"]]
-        else:
-            single["command"] = entry["command"].replace(unity, path)
-        single.pop("output", None)
-        entries.append(single)
+        entries.append(compiled_as(entry, path))
         amalgamations.append((path, starts))
     with open(os.path.join(folder, "compile_commands.json"), "w") as f:
         json.dump(entries, f, indent=1)
