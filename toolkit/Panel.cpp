@@ -5,12 +5,19 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTransform>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace toolkit {
 
@@ -25,6 +32,9 @@ QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     return nullptr;
 }
+
+// A line this wide never wraps.
+constexpr qreal noWrapWidth = 0x01000000;
 
 int pointsToPixels(int points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
@@ -88,22 +98,66 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect box = rect();
     painter.fillRect(box, m_color.isValid() ? m_color : palette().color(QPalette::Button));
-    // A one-pixel raised bevel: light on the top and left edges, dark on the bottom and right.
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(box.topLeft(), box.topRight());
-    painter.drawLine(box.topLeft(), box.bottomLeft());
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomRight());
-    if (!m_caption.isEmpty()) {
-        // The widget's font gives the typeface; the panel its size.
-        QFont captionFont = font();
-        if (m_fontSize > 0)
-            captionFont.setPixelSize(pointsToPixels(m_fontSize));
-        painter.setPen(m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::ButtonText));
-        painter.setFont(captionFont);
-        painter.drawText(box, Qt::AlignCenter, m_caption);
+    // A one-pixel raised bevel: light on the top and left edges, dark on the bottom and right,
+    // which take the two corners they share with the light ones.
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        // Unscaled, a one-pixel line is a row or a column of pixels, which fills many times
+        // faster than a line is stroked.
+        painter.fillRect(0, 0, box.width(), 1, light);
+        painter.fillRect(0, 0, 1, box.height(), light);
+        painter.fillRect(0, box.bottom(), box.width(), 1, dark);
+        painter.fillRect(box.right(), 0, 1, box.height(), dark);
+    } else {
+        painter.setPen(light);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(dark);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
     }
+    if (m_caption.isEmpty())
+        return;
+    const CaptionLayout& caption = captionLayout();
+    painter.setPen(m_fontColor.isValid() ? m_fontColor : palette().color(QPalette::ButtonText));
+    caption.layout->lineAt(0).draw(&painter, caption.at);
+}
+
+const Panel::CaptionLayout& Panel::captionLayout() {
+    const int pixelSize = m_fontSize > 0 ? pointsToPixels(m_fontSize) : 0;
+    for (const CaptionLayout& kept : m_captionLayouts) {
+        if (kept.layout && kept.pixelSize == pixelSize && kept.caption == m_caption &&
+            kept.panelSize == size())
+            return kept;
+    }
+    // A blink swaps a tile between two sizes: the older of the two kept layouts gives way.
+    std::swap(m_captionLayouts[0], m_captionLayouts[1]);
+    CaptionLayout& laidOut = m_captionLayouts[0];
+    laidOut.caption = m_caption;
+    laidOut.pixelSize = pixelSize;
+    laidOut.panelSize = size();
+    // The widget's font, as a painter on this widget has it, gives the typeface; the panel its
+    // size.
+    QFont captionFont(font(), this);
+    if (pixelSize > 0)
+        captionFont.setPixelSize(pixelSize);
+    // One line centred in the panel, laid out as QPainter::drawText lays out a centred line, so
+    // that every glyph lands on the same pixels as it would there.
+    laidOut.layout = std::make_unique<QTextLayout>(m_caption, captionFont);
+    QTextOption option;
+    option.setTextDirection(layoutDirection());
+    laidOut.layout->setTextOption(option);
+    laidOut.layout->setCacheEnabled(true);
+    laidOut.layout->beginLayout();
+    QTextLine line = laidOut.layout->createLine();
+    line.setLineWidth(noWrapWidth);
+    const qreal top = std::ceil(QFontMetricsF(captionFont).leading());
+    line.setPosition(QPointF(0, top));
+    laidOut.layout->endLayout();
+    const qreal textHeight = top + line.ascent() + line.descent();
+    laidOut.at = QPointF((width() - line.horizontalAdvance()) / 2, (height() - textHeight) / 2);
+    return laidOut;
 }
 
 void Panel::press(QMouseEvent* event) {
@@ -193,6 +247,8 @@ void Panel::cancelDrag() {
 }
 
 void Panel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        m_captionLayouts = {};
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         cancelDrag();
     QWidget::changeEvent(event);

@@ -12,10 +12,15 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointF>
+#include <QSize>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 namespace toolkit {
 
@@ -66,6 +71,17 @@ protected:
 private:
     enum class DragState { Idle, Pressed, Dragging };
 
+    // The caption laid out for painting, for one caption, size of it and size of the panel:
+    // painting it again then only draws its glyphs.
+    struct CaptionLayout {
+        QString caption;
+        int pixelSize = 0;
+        QSize panelSize;
+        std::unique_ptr<QTextLayout> layout;
+        QPointF at;
+    };
+    const CaptionLayout& captionLayout();
+
     void press(QMouseEvent* event);
     void beginDrag();
     void updateDragCursor(const QPoint& localPos);
@@ -77,6 +93,8 @@ private:
     int m_fontSize = 0;
     DragMode m_dragMode = DragMode::Automatic;
     MouseDownHandler m_onMouseDown;
+    // The last two: a blink swaps a tile between two sizes.
+    std::array<CaptionLayout, 2> m_captionLayouts;
 
     DragState m_dragState = DragState::Idle;
     QPoint m_pressPos;
