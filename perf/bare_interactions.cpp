@@ -12,6 +12,11 @@
 //
 // Once shown it prints where its controls are, relative to its window, one a line on standard
 // output: "NAME X Y WIDTH HEIGHT" for label, tile, slot and open, then "ready".
+//
+// With --board it shows, in place of those controls, fourteen drawn squares where the game has
+// its tiles and slots (two rows of five 35x35, four 41x41 below), each with a digit, and the key
+// B repaints all fourteen 20 times: what the game's blink repaints, done the plain way. It then
+// prints only "ready".
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +32,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -87,8 +93,8 @@ private:
 
 class Window : public QMainWindow {
 public:
-    Window() {
-        setWindowTitle(QStringLiteral("Bare interactions"));
+    explicit Window(bool board) {
+        setWindowTitle(board ? QStringLiteral("Bare board") : QStringLiteral("Bare interactions"));
         QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
         menu->addAction(QStringLiteral("&Quit"), qApp, &QCoreApplication::quit);
 
@@ -96,11 +102,31 @@ public:
         client->setFixedSize(394, 149);
         setCentralWidget(client);
 
+        m_timer = new QTimer(this);
+        m_timer->setInterval(200);
+        connect(m_timer, &QTimer::timeout, this, &Window::blink);
+        if (board) {
+            for (int tile = 0; tile < 10; ++tile) {
+                auto* square = new Square(client);
+                square->setGeometry(13 + 35 * (tile % 5), tile < 5 ? 14 : 50, 35, 35);
+                square->setCaption(QString::number((tile + 1) % 10));
+                m_blinking.push_back(square);
+            }
+            for (int slot = 0; slot < 4; ++slot) {
+                auto* square = new Square(client);
+                square->setGeometry(8 + 48 * slot, 96, 41, 41);
+                square->setCaption(QString::number(slot + 1));
+                m_blinking.push_back(square);
+            }
+            return;
+        }
+
         m_label = new QLabel(client);
         m_label->setGeometry(8, 14, 41, 41);
         m_label->setAlignment(Qt::AlignCenter);
         m_slot = new Square(client);
         m_slot->setGeometry(8, 96, 41, 41);
+        m_blinking.push_back(m_slot);
         m_tile = new Tile(m_slot, client);
         m_tile->setGeometry(100, 14, 35, 35);
         m_tile->setCaption(QStringLiteral("5"));
@@ -118,14 +144,15 @@ public:
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, m_dialog, &QDialog::accept);
         connect(m_open, &QPushButton::clicked, m_dialog, &QDialog::exec);
-
-        m_timer = new QTimer(this);
-        m_timer->setInterval(200);
-        connect(m_timer, &QTimer::timeout, this, &Window::blink);
     }
 
     // Where the controls are in the window, for the bench to aim at.
     void report() const {
+        if (m_open == nullptr) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            return;
+        }
         for (const auto& [name, widget] :
              {std::pair{"label", static_cast<const QWidget*>(m_label)},
               std::pair{"tile", static_cast<const QWidget*>(m_tile)},
@@ -142,9 +169,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
-        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9 && m_label != nullptr) {
             m_label->setText(QString(QChar('0' + (key - Qt::Key_0))));
-        } else if (key == Qt::Key_Escape) {
+        } else if (key == Qt::Key_Escape && m_label != nullptr) {
             m_label->clear();
             m_slot->setCaption(QString());
         } else if (key == Qt::Key_B && !m_timer->isActive()) {
@@ -158,17 +185,20 @@ protected:
 private:
     void blink() {
         ++m_ticks;
-        m_slot->setFill(m_ticks % 2 == 1 ? QColor(255, 255, 0) : QColor(Qt::white));
+        for (Square* square : m_blinking)
+            square->setFill(m_ticks % 2 == 1 ? QColor(255, 255, 0) : QColor(Qt::white));
         if (m_ticks == 20)
             m_timer->stop();
     }
 
-    QLabel* m_label;
-    Square* m_slot;
-    Tile* m_tile;
-    QPushButton* m_open;
-    QDialog* m_dialog;
-    QTimer* m_timer;
+    QLabel* m_label = nullptr;
+    Square* m_slot = nullptr;
+    Tile* m_tile = nullptr;
+    QPushButton* m_open = nullptr;
+    QDialog* m_dialog = nullptr;
+    QTimer* m_timer = nullptr;
+    // What the key B repaints: the slot, or the fourteen squares of the board.
+    std::vector<Square*> m_blinking;
     int m_ticks = 0;
 };
 
@@ -176,7 +206,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    Window window;
+    const bool board = app.arguments().contains(QStringLiteral("--board"));
+    Window window(board);
     window.show();
     window.report();
     return app.exec();

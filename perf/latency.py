@@ -21,7 +21,10 @@ the dialog, the map of its window), as latency_probe sees them on the X server:
 and the on-CPU time (all threads) per tick of the win celebration (20 ticks of 200 ms; bare: a
 200 ms timer repainting a widget 20 times), read by the probe when the drawing of tick 1 and
 that of tick 19 have ended (18 ticks; the 20th also opens the game's play-again question); then
-CPU time and wake-ups (context switches of every thread) while nobody touches either program.
+CPU time and wake-ups (context switches of every thread) while nobody touches either program;
+last, the same CPU per tick for a third program, the bare reference with --board, whose timer
+repaints fourteen squares where the game has its tiles and slots (each of the game's blinks
+repaints all fourteen panels): the game's blink next to the same work done the plain way.
 
 Each run starts both programs afresh, each on its own X server, and alternates them rep by rep
 (game, bare, bare, game, ...), after one uncounted rep of each interaction. The game's secret is
@@ -58,7 +61,7 @@ MOVES, PAUSE = 4, 0.03  # a drag: a press, four moves and a release, 30 ms apart
 FIRST_TICK, LAST_TICK, SKIP_MS = 1, 19, 100
 BLINK_TIMEOUT_MS = 15000
 GAME_TITLE, FIRST_TRY, QUESTION = "Kadrelo", "Kadrelo - 1st Try", "Kadrelo"
-BARE_TITLE = "Bare interactions"
+BARE_TITLE, BOARD_TITLE = "Bare interactions", "Bare board"
 CLEAN = {"KADRELO_QUIT_AFTER_FIRST_PAINT": None, "QT_LOGGING_RULES": None}
 
 INTERACTIONS = (("key", "digit key -> slot painted"),
@@ -276,13 +279,18 @@ class Game(Subject):
 
 
 class Bare(Subject):
+    """The bare reference; with board, its fourteen squares where the game has its tiles and
+    slots, only to blink."""
+
     title = BARE_TITLE
     key_target, drag_source, drag_target = "label", "tile", "slot"
 
-    def __init__(self, session, probe_path, binary):
+    def __init__(self, session, probe_path, binary, board=False):
         super().__init__(session, probe_path)
-        out = session.path("bare.out")
-        self.open([binary], {}, stdout_path=out)
+        out = session.path("bare-board.out" if board else "bare.out")
+        if board:
+            self.title = BOARD_TITLE
+        self.open([binary, "--board"] if board else [binary], {}, stdout_path=out)
 
         def layout():
             with open(out, encoding="ascii") as text:
@@ -344,11 +352,13 @@ def blink_cpu(subjects):
 
 def one_run(number, options, layout, figures):
     with XSession(screen=SCREEN, window_manager=True) as game_session, \
-            XSession(screen=SCREEN, window_manager=True) as bare_session:
-        game = bare = None
+            XSession(screen=SCREEN, window_manager=True) as bare_session, \
+            XSession(screen=SCREEN, window_manager=True) as board_session:
+        game = bare = board = None
         try:
             game = Game(game_session, options.probe, options.game, layout)
             bare = Bare(bare_session, options.probe, options.bare)
+            board = Bare(board_session, options.probe, options.bare, board=True)
             pair = {"game": game, "bare": bare}
             for kind in ("key", "drag", "ok"):
                 found = {"game": [], "bare": [], "game_paint": [], "bare_paint": []}
@@ -373,12 +383,10 @@ def one_run(number, options, layout, figures):
                         figures[who]["ok_paint"].append(statistics.median(painted))
                 say(f"run {number}: {kind}: game {figures['game'][kind][-1]:.2f} ms, "
                     f"bare {figures['bare'][kind][-1]:.2f} ms (medians of {options.reps})")
-            together = [game, bare] if options.smoke else None
-            ticks = blink_cpu(together) if together else blink_cpu([game]) + blink_cpu([bare])
+            ticks = (blink_cpu([game, bare]) if options.smoke else
+                     blink_cpu([game]) + blink_cpu([bare]))
             for who, (cpu, _interval) in zip(("game", "bare"), ticks):
                 figures[who]["tick"].append(cpu)
-            say(f"run {number}: CPU per blink tick: game {ticks[0][0]:.3f} ms, bare "
-                f"{ticks[1][0]:.3f} ms (ticks {ticks[0][1]:.0f} and {ticks[1][1]:.0f} ms apart)")
             time.sleep(1.0)  # what the question's closing left to do is done
             before = [(s.cpu(), s.wakeups()) for s in (game, bare)]
             time.sleep(options.idle)
@@ -391,8 +399,14 @@ def one_run(number, options, layout, figures):
                 f"{figures['game']['idle_wakeups'][-1]} wake-ups; bare "
                 f"{figures['bare']['idle_cpu'][-1]:.3f} ms, "
                 f"{figures['bare']['idle_wakeups'][-1]} wake-ups")
+            # After the idle window, which stays where it was before this third program came.
+            ticks += blink_cpu([board])
+            figures["bare"]["tick_board"].append(ticks[2][0])
+            say(f"run {number}: CPU per blink tick: game {ticks[0][0]:.3f} ms, bare "
+                f"{ticks[1][0]:.3f} ms, bare board {ticks[2][0]:.3f} ms (ticks "
+                f"{', '.join(f'{tick[1]:.0f}' for tick in ticks)} ms apart)")
         finally:
-            for subject in (game, bare):
+            for subject in (game, bare, board):
                 if subject is not None:
                     subject.close()
 
@@ -408,6 +422,7 @@ def span(values, decimals):
 def table(figures, options):
     rows = [(label + ", ms", kind, 2) for kind, label in INTERACTIONS]
     rows += [("CPU per blink tick, ms", "tick", 3),
+             ("CPU per blink tick, bare 14 squares, ms", "tick_board", 3),
              (f"idle CPU ms / {options.idle:g} s", "idle_cpu", 1),
              (f"idle wake-ups / {options.idle:g} s", "idle_wakeups", 0)]
     print()
@@ -417,7 +432,9 @@ def table(figures, options):
     line = "{:<36} {:>22} {:>22} {:>9} {:>6} {:>4}"
     print(line.format("interaction", "game", "bare", "game/bare", "goal", "met"))
     for label, kind, decimals in rows:
-        game, bare = figures["game"][kind], figures["bare"][kind]
+        # The game's blink next to the bare program repainting as many widgets as it does.
+        game = figures["game"]["tick" if kind == "tick_board" else kind]
+        bare = figures["bare"][kind]
         ratio, goal, met = "n/a", "", ""
         if game and bare and statistics.median(bare) > 0:
             ratio = f"{statistics.median(game) / statistics.median(bare):.2f}"
@@ -453,7 +470,8 @@ def main():
     print(f"game:  {options.game}\nbare:  {options.bare}\nprobe: {options.probe}")
     layout = game_layout(options.game)
     say(f"the game's controls in its window: {layout}")
-    kinds = [kind for kind, _ in INTERACTIONS] + ["tick", "idle_cpu", "idle_wakeups"]
+    kinds = [kind for kind, _ in INTERACTIONS] + ["tick", "tick_board", "idle_cpu",
+                                                   "idle_wakeups"]
     figures = {who: {kind: [] for kind in kinds} for who in ("game", "bare")}
     for number in range(1, options.runs + 1):
         one_run(number, options, layout, figures)
