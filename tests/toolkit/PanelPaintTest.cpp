@@ -145,7 +145,7 @@ TEST(PanelPaintTest, RepaintsEachChangeOfItsLook) {
         expectSamePixels(panel, look, 1.0);
     }
 
-    const Look last = looks.back();
+    const Look& last = looks.back();
     panel.setFont(toolkit::uiFont());
     expectSamePixels(panel, last, 1.0);
     panel.resize(41, 30);
