@@ -128,7 +128,7 @@ TEST(PanelPaintTest, DrawsEveryLookAsThePlainCallsDo) {
 
 // One panel through the changes a game puts it through, painted after each: the blink swapping
 // its colours and size back and forth, the slot's caption coming and going, the palette's
-// colours, and its typeface and size changed after it has painted.
+// colours, other screens' scales, and its typeface and size changed after it has painted.
 TEST(PanelPaintTest, RepaintsEachChangeOfItsLook) {
     Panel panel;
     panel.setFont(toolkit::digitFont(QFont::Bold));
@@ -144,6 +144,10 @@ TEST(PanelPaintTest, RepaintsEachChangeOfItsLook) {
         show(panel, look);
         expectSamePixels(panel, look, 1.0);
     }
+    // The window taken to a denser screen, and back.
+    expectSamePixels(panel, looks.back(), 2.0);
+    expectSamePixels(panel, looks.back(), 1.5);
+    expectSamePixels(panel, looks.back(), 1.0);
 
     const Look& last = looks.back();
     panel.setFont(toolkit::uiFont());
