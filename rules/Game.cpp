@@ -19,6 +19,7 @@ void Game::resetToIdle() {
     m_board.unmark();
     m_history.clear();
     m_selectedHistoryLine = -1;
+    m_holdsScoredGuess = false;
     m_celebrationTick = 0;
 }
 
@@ -32,6 +33,7 @@ bool Game::start() {
     m_selectedHistoryLine = -1;
     m_announcement = Announcement::none;
     m_awaitingAcknowledgement = false;
+    m_holdsScoredGuess = false;
     m_secret = SecretCode::make(m_draws);
     m_triesTaken = 0;
     return true;
@@ -49,23 +51,49 @@ bool Game::clear() {
     if (!composing())
         return false;
     m_board.clear();
+    m_holdsScoredGuess = false;
     return true;
 }
 
 bool Game::placeTile(int digit, int slot) {
-    return composing() && m_board.placeTile(digit, slot);
+    if (!composing() || !m_board.placeTile(digit, slot))
+        return false;
+    m_holdsScoredGuess = false;
+    return true;
 }
 
 bool Game::exchangeSlots(int from, int to) {
-    return composing() && m_board.exchangeSlots(from, to);
+    if (!composing() || !m_board.exchangeSlots(from, to))
+        return false;
+    // A slot dropped on itself leaves the guess as it was.
+    if (from != to)
+        m_holdsScoredGuess = false;
+    return true;
 }
 
-bool Game::typeDigit(int digit) {
-    return composing() && m_board.placeInFirstEmptySlot(digit);
+TypedDigit Game::typeDigit(int digit) {
+    if (!composing() || !Board::isDigit(digit))
+        return TypedDigit::refused;
+    if (m_holdsScoredGuess) {
+        // Typing after a result starts the next guess: the old one stays in the history.
+        m_board.clear();
+        m_holdsScoredGuess = false;
+        m_board.placeInFirstEmptySlot(digit);
+        return TypedDigit::beganNextGuess;
+    }
+    return m_board.placeInFirstEmptySlot(digit) ? TypedDigit::placed : TypedDigit::refused;
 }
 
-bool Game::eraseLastDigit() {
-    return composing() && m_board.emptyLastFilledSlot();
+std::optional<ErasedDigit> Game::eraseLastDigit() {
+    if (!composing())
+        return std::nullopt;
+    const std::optional<int> last = m_board.lastFilledSlot();
+    if (!last)
+        return std::nullopt;
+    const ErasedDigit erased{*last, *m_board.slot(*last)};
+    m_board.emptyLastFilledSlot();
+    m_holdsScoredGuess = false;
+    return erased;
 }
 
 bool Game::markTile(int digit) {
@@ -95,6 +123,9 @@ bool Game::acknowledge() {
     m_history.push_back({m_board.guessText(), m_lastResult});
     m_selectedHistoryLine = static_cast<int>(m_history.size()) - 1;
     ++m_triesTaken;
+    // After a result the guess stays on the board, for OK to score again or for the player to
+    // change; after a reveal the game is over and a new one follows.
+    m_holdsScoredGuess = m_announcement == Announcement::result && m_phase == Phase::composing;
     if (m_phase == Phase::cracked) {
         m_phase = Phase::celebrating;
         m_celebrationTick = 0;

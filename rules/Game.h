@@ -37,6 +37,22 @@ struct HistoryEntry {
     bool operator==(const HistoryEntry&) const = default;
 };
 
+// What a typed digit did.
+enum class TypedDigit {
+    refused,        // no game in play, the tile already placed, or the board full
+    placed,         // into the first empty slot
+    beganNextGuess, // the board still held the guess just scored: it was emptied first (as by
+                    // Clear), and the digit went into the first slot
+};
+
+// What Backspace took back: the digit, and the slot it sat in (0 is the leftmost).
+struct ErasedDigit {
+    int slot = 0;
+    int digit = 0;
+
+    bool operator==(const ErasedDigit&) const = default;
+};
+
 // What the result dialog tells the player.
 enum class Announcement {
     none,   // nothing yet in this game
@@ -66,6 +82,9 @@ public:
     bool isLocked() const { return m_phase == Phase::celebrating; }
     // OK is offered: every slot holds a digit.
     bool canSubmit() const { return m_board.isFull(); }
+    // The board still holds the guess whose result was just acknowledged, untouched since: the
+    // next digit typed begins a new guess rather than being refused by a full board.
+    bool holdsScoredGuess() const { return m_holdsScoredGuess; }
 
     const Board& board() const { return m_board; }
     // The secret of the running or the last game; none before the first game.
@@ -94,10 +113,10 @@ public:
     bool clear();
     bool placeTile(int digit, int slot);
     bool exchangeSlots(int from, int to);
-    // Keyboard play: a digit key places that tile in the first empty slot, Backspace takes the
-    // last digit back.
-    bool typeDigit(int digit);
-    bool eraseLastDigit();
+    // Keyboard play: a digit key places that tile in the first empty slot (on a board that
+    // still holds the guess just scored, after emptying it), Backspace takes the last digit back.
+    TypedDigit typeDigit(int digit);
+    std::optional<ErasedDigit> eraseLastDigit();
     // A right-click on a tile steps its mark.
     bool markTile(int digit);
 
@@ -124,6 +143,7 @@ private:
     std::optional<ResultCode> m_lastResult;
     Announcement m_announcement = Announcement::none;
     bool m_awaitingAcknowledgement = false;
+    bool m_holdsScoredGuess = false;
     int m_celebrationTick = 0;
 };
 

@@ -164,7 +164,7 @@ std::string acknowledgedSpeech(const Game& game) {
     return said;
 }
 
-std::string digitSpeech(const Game& game, int digit, bool taken) {
+std::string digitSpeech(const Game& game, int digit, TypedDigit typed) {
     if (!game.mustConfirmGiveUp())
         return std::string(noGameSpeech);
     const Board& board = game.board();
@@ -172,16 +172,22 @@ std::string digitSpeech(const Game& game, int digit, bool taken) {
         if (board.slot(index) != digit)
             continue;
         const std::string slot = "解答欄 " + std::to_string(index + 1);
-        if (!taken)
+        switch (typed) {
+        case TypedDigit::refused:
             return std::to_string(digit) + " は" + slot + " にあります";
-        return slot + " に " + std::to_string(digit) +
-               (board.isFull() ? "。4 つそろいました、Enter で判定" : "");
+        case TypedDigit::beganNextGuess:
+            return "次の予想、" + slot + " に " + std::to_string(digit);
+        case TypedDigit::placed:
+            return slot + " に " + std::to_string(digit) +
+                   (board.isFull() ? "。4 つそろいました、Enter で判定" : "");
+        }
     }
     return "解答欄はいっぱいです";
 }
 
-std::string erasedSpeech(int index, int digit) {
-    return "解答欄 " + std::to_string(index + 1) + " の " + std::to_string(digit) + " を外しました";
+std::string erasedSpeech(const ErasedDigit& erased) {
+    return "解答欄 " + std::to_string(erased.slot + 1) + " の " + std::to_string(erased.digit) +
+           " を外しました";
 }
 
 std::string nothingErasedSpeech(const Game& game) {
@@ -189,13 +195,15 @@ std::string nothingErasedSpeech(const Game& game) {
 }
 
 std::string boardSpeech(const Game& game) {
-    if (!game.mustConfirmGiveUp())
+    if (!game.isRunning())
         return std::string(noGameSpeech);
     std::vector<std::string> slots;
     for (int index = 0; index < Board::slotCount; ++index) {
         const std::optional<int> digit = game.board().slot(index);
         slots.push_back(digit ? std::to_string(*digit) : "空");
     }
+    if (game.isSolved())
+        return "解答欄 " + listed(slots) + "。正解";
     std::vector<std::string> free;
     for (int digit = 0; digit < Board::tileCount; ++digit) {
         if (!game.board().isPlaced(digit))

@@ -99,14 +99,17 @@ std::string gameStartedSpeech(const Game& game);
 // A result acknowledged: its history line read aloud and, while the game goes on, the next try:
 // "5678、0 ヒット 0 ブロー、2nd Try".
 std::string acknowledgedSpeech(const Game& game);
-// A digit key, taken ("解答欄 2 に 6", with "。4 つそろいました、Enter で判定" once the board is
-// full) or refused, saying why: no game, the tile already placed, or the board full.
-std::string digitSpeech(const Game& game, int digit, bool taken);
-// Backspace that took `digit` out of the slot `index` ("解答欄 4 の 8 を外しました"), and one that
-// took nothing (no game, or every slot empty).
-std::string erasedSpeech(int index, int digit);
+// A digit key: where it went ("解答欄 2 に 6", with "。4 つそろいました、Enter で判定" once the
+// board is full), that it began the next guess ("次の予想、解答欄 1 に 6"), or why it was
+// refused: no game, the tile already placed, or the board full.
+std::string digitSpeech(const Game& game, int digit, TypedDigit typed);
+// Backspace that took a digit back ("解答欄 4 の 8 を外しました"), and one that took nothing (no
+// game, or every slot empty).
+std::string erasedSpeech(const ErasedDigit& erased);
 std::string nothingErasedSpeech(const Game& game);
-// The whole board on request: "解答欄 5、6、空、空。使えるタイル 0、1、2、3、4、9".
+// The whole board, on request and whenever a screen reader comes back to it:
+// "解答欄 5、6、空、空。使えるタイル 0、1、2、3、4、9"; once the code is cracked,
+// "解答欄 1、2、3、4。正解"; with no game, noGameSpeech.
 std::string boardSpeech(const Game& game);
 // Enter on a board that is not full: "あと 2 つ、解答欄 3、4 が空です".
 std::string missingSpeech(const Game& game);

@@ -13,6 +13,7 @@
 #include <rapidcheck/state.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -148,6 +149,18 @@ void playStart(Both& both, const StartChoice& choice) {
 }
 
 // A step of the player's or the timer's, compared whole with the oracle afterwards.
+// Whether a move was taken, as the oracle answers it: the game says more (what a digit did, what
+// Backspace took), which the readings after the move compare.
+bool taken(bool took) {
+    return took;
+}
+bool taken(TypedDigit typed) {
+    return typed != TypedDigit::refused;
+}
+bool taken(const std::optional<ErasedDigit>& erased) {
+    return erased.has_value();
+}
+
 struct Step : GameCommand {
     void apply(oracle::Game& model) const override {
         Both both(model, nullptr);
@@ -252,14 +265,14 @@ struct TypeDigit final : Step {
     int digit = *mostlyIn(0, 10);
 
     void play(Both& both) const override {
-        both.act("typeDigit()", [this](auto& game) { return game.typeDigit(digit); });
+        both.act("typeDigit()", [this](auto& game) { return taken(game.typeDigit(digit)); });
     }
     void show(std::ostream& os) const override { os << "Key " << digit; }
 };
 
 struct EraseLastDigit final : Step {
     void play(Both& both) const override {
-        both.act("eraseLastDigit()", [](auto& game) { return game.eraseLastDigit(); });
+        both.act("eraseLastDigit()", [](auto& game) { return taken(game.eraseLastDigit()); });
     }
     void show(std::ostream& os) const override { os << "Backspace"; }
 };

@@ -88,6 +88,7 @@ bool Game::start(const std::vector<std::int32_t>& draws) {
     // The dialog has nothing to say about the new game yet.
     m_announcement = Announcement::none;
     m_awaitingOk = false;
+    m_scoredGuessLeft = false;
     return true;
 }
 
@@ -114,6 +115,8 @@ bool Game::acknowledge() {
     // The win's OK sets the board blinking; the blinks count from 0, as always outside them.
     if (m_phase == Phase::cracked)
         m_phase = Phase::celebrating;
+    // A missed guess stays on the board; a revealed game's slots are no guess.
+    m_scoredGuessLeft = m_phase == Phase::composing && m_announcement == Announcement::result;
     return true;
 }
 
@@ -121,6 +124,7 @@ bool Game::placeTile(int digit, int slot) {
     if (m_phase != Phase::composing || !isDigit(digit) || !isSlot(slot) || m_board.isPlaced(digit))
         return false;
     m_board.m_slots.at(static_cast<std::size_t>(slot)) = digit;
+    m_scoredGuessLeft = false;
     return true;
 }
 
@@ -129,6 +133,8 @@ bool Game::exchangeSlots(int from, int to) {
         return false;
     std::swap(m_board.m_slots.at(static_cast<std::size_t>(from)),
               m_board.m_slots.at(static_cast<std::size_t>(to)));
+    if (from != to)
+        m_scoredGuessLeft = false;
     return true;
 }
 
@@ -141,6 +147,10 @@ bool Game::markTile(int digit) {
 }
 
 bool Game::typeDigit(int digit) {
+    if (m_scoredGuessLeft && m_phase == Phase::composing && isDigit(digit)) {
+        m_board.m_slots.fill(noDigit);
+        return placeTile(digit, 0);
+    }
     const auto& slots = m_board.m_slots;
     const auto* const empty = std::find(slots.begin(), slots.end(), noDigit);
     return empty != slots.end() && placeTile(digit, static_cast<int>(empty - slots.begin()));
@@ -153,6 +163,7 @@ bool Game::eraseLastDigit() {
         int& slot = m_board.m_slots.at(static_cast<std::size_t>(index));
         if (slot != noDigit) {
             slot = noDigit;
+            m_scoredGuessLeft = false;
             return true;
         }
     }
@@ -163,6 +174,7 @@ bool Game::clear() {
     if (m_phase != Phase::composing)
         return false;
     m_board.m_slots.fill(noDigit);
+    m_scoredGuessLeft = false;
     return true;
 }
 
@@ -192,6 +204,7 @@ void Game::resetToIdle() {
     m_history.clear();
     m_selectedLine = -1;
     m_blinks = 0;
+    m_scoredGuessLeft = false;
 }
 
 // ---------------------------------------------------------------------------------------------

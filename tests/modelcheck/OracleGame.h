@@ -101,6 +101,8 @@ public:
     // A right-click on a tile.
     bool markTile(int digit);
     // Keyboard play: the digit goes to the first empty slot; Backspace empties the last filled.
+    // The first digit typed after a result was acknowledged, with the board as the result left
+    // it, takes the old guess off the board first and starts the new one in the first slot.
     bool typeDigit(int digit);
     bool eraseLastDigit();
     bool clear();
@@ -144,6 +146,8 @@ private:
     std::optional<ResultCode> m_lastResult;
     Announcement m_announcement = Announcement::none;
     bool m_awaitingOk = false;
+    // The guess of the last acknowledged result is still on the board as it was scored.
+    bool m_scoredGuessLeft = false;
     int m_blinks = 0;
     std::string m_drawCalls;
 };

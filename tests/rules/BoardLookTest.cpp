@@ -178,7 +178,7 @@ protected:
         ASSERT_TRUE(game.start());
         ASSERT_TRUE(game.markTile(3));
         for (int index = 0; index < 4; ++index)
-            ASSERT_TRUE(game.typeDigit("5807"[index] - '0'));
+            ASSERT_EQ(game.typeDigit("5807"[index] - '0'), TypedDigit::placed);
         ASSERT_TRUE(game.submit());
         ASSERT_TRUE(game.acknowledge());
         ASSERT_EQ(game.phase(), Phase::celebrating);

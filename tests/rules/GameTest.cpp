@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ using fakes::ScriptedDraws;
     if (!game.clear())
         return ::testing::AssertionFailure() << "Clear refused before " << digits;
     for (const char digit : digits) {
-        if (!game.typeDigit(digit - '0'))
+        if (game.typeDigit(digit - '0') == TypedDigit::refused)
             return ::testing::AssertionFailure() << "the digit " << digit << " was refused";
     }
     return ::testing::AssertionSuccess();
@@ -90,11 +91,11 @@ const std::vector<PlayersMove>& everyMove() {
          }},
         {"a digit key",
          [](Game& g) {
-             return g.typeDigit(9);
+             return g.typeDigit(9) != TypedDigit::refused;
          }},
         {"Backspace",
          [](Game& g) {
-             return g.eraseLastDigit();
+             return g.eraseLastDigit().has_value();
          }},
         {"a mark",
          [](Game& g) {
@@ -244,6 +245,100 @@ TEST_F(GameOn1234, SameGuessTwiceCountsTwice) {
               (std::vector<std::string>{"  5678  -->  0H0B", "  5678  -->  0H0B"}));
     EXPECT_EQ(game.triesTaken(), 2);
     EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 3rd Try");
+}
+
+// After a result the board keeps the guess for OK to score again; the first digit typed then
+// begins the next guess. Whatever the player does to the board first (Backspace, Clear, a drop)
+// makes the board theirs again, and digits go where they always go.
+struct AfterAResult {
+    const char* name;
+    std::function<bool(Game&)> first; // what the player does before typing 9
+    const char* slots;                // the slots after 9, '.' for an empty one
+    TypedDigit typed;
+};
+
+void PrintTo(const AfterAResult& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string slotsOf(const Game& game) {
+    std::string slots;
+    for (const std::optional<int>& digit : game.board().slotContents())
+        slots += digit ? static_cast<char>('0' + *digit) : '.';
+    return slots;
+}
+
+class TypingAfterAResult : public GameOn1234, public ::testing::WithParamInterface<AfterAResult> {};
+
+TEST_P(TypingAfterAResult, BeginsTheNextGuessUnlessTheBoardWasTouched) {
+    const AfterAResult& c = GetParam();
+    ASSERT_TRUE(game.markTile(9));
+    scoreAndAcknowledge("5678");
+    ASSERT_TRUE(game.holdsScoredGuess());
+    if (c.first) {
+        ASSERT_TRUE(c.first(game));
+    }
+
+    EXPECT_EQ(game.typeDigit(9), c.typed);
+    EXPECT_EQ(slotsOf(game), c.slots);
+    EXPECT_FALSE(game.holdsScoredGuess());
+    // The scored guess stays in the history, the marks on their tiles.
+    EXPECT_EQ(historyLines(game), std::vector<std::string>{"  5678  -->  0H0B"});
+    EXPECT_EQ(game.board().mark(9), Mark::fuchsia);
+    EXPECT_EQ(game.triesTaken(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstMoves, TypingAfterAResult,
+    ::testing::Values(
+        AfterAResult{"Nothing", nullptr, "9...", TypedDigit::beganNextGuess},
+        AfterAResult{"AMark", [](Game& g) { return g.markTile(3); }, "9...",
+                     TypedDigit::beganNextGuess},
+        AfterAResult{"ASlotOnItself", [](Game& g) { return g.exchangeSlots(2, 2); }, "9...",
+                     TypedDigit::beganNextGuess},
+        AfterAResult{"Backspace", [](Game& g) { return g.eraseLastDigit().has_value(); }, "5679",
+                     TypedDigit::placed},
+        AfterAResult{"Clear", [](Game& g) { return g.clear(); }, "9...", TypedDigit::placed},
+        AfterAResult{"ATileDropped", [](Game& g) { return g.placeTile(0, 1); }, "5078",
+                     TypedDigit::refused},
+        AfterAResult{"TwoSlotsExchanged", [](Game& g) { return g.exchangeSlots(0, 3); }, "8675",
+                     TypedDigit::refused}),
+    [](const ::testing::TestParamInfo<AfterAResult>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(GameOn1234, OnlyAnAcknowledgedResultLeavesTheGuessForTheNextOne) {
+    ASSERT_TRUE(enter(game, "5678"));
+    EXPECT_FALSE(game.holdsScoredGuess()) << "composed, not scored";
+    ASSERT_TRUE(game.submit());
+    EXPECT_FALSE(game.holdsScoredGuess()) << "the result is still on screen";
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_TRUE(game.holdsScoredGuess());
+    // Scored again unchanged, it is still the scored guess.
+    ASSERT_TRUE(game.submit());
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_TRUE(game.holdsScoredGuess());
+    // A reveal ends the game: its board is no guess to go on from.
+    ASSERT_TRUE(game.revealSecret());
+    ASSERT_TRUE(game.acknowledge());
+    EXPECT_FALSE(game.holdsScoredGuess());
+    EXPECT_EQ(game.typeDigit(9), TypedDigit::refused);
+    // Nor is a cracked code's, nor a new game's empty board.
+    ASSERT_TRUE(game.start());
+    EXPECT_FALSE(game.holdsScoredGuess());
+    scoreAndAcknowledge(game.secret()->text());
+    ASSERT_EQ(game.phase(), Phase::celebrating);
+    EXPECT_FALSE(game.holdsScoredGuess());
+}
+
+TEST_F(GameOn1234, BackspaceSaysWhatItTookBack) {
+    ASSERT_TRUE(enter(game, "50"));
+    EXPECT_EQ(game.eraseLastDigit(), (ErasedDigit{1, 0}));
+    EXPECT_EQ(game.eraseLastDigit(), (ErasedDigit{0, 5}));
+    EXPECT_EQ(game.eraseLastDigit(), std::nullopt);
+    // A gap is passed over: the rightmost filled slot goes.
+    ASSERT_TRUE(game.placeTile(7, 2));
+    EXPECT_EQ(game.eraseLastDigit(), (ErasedDigit{2, 7}));
 }
 
 TEST_F(GameOn1234, GivingUpRevealsTheSecretAndLogsTheSlotsAsTheyAre) {

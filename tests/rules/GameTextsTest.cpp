@@ -115,7 +115,7 @@ TEST(Descriptions, SayWhatEachTileAndSlotHolds) {
     EXPECT_EQ(texts::slotDescription(game, 0), "解答欄 1（空）");
 
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.typeDigit(5));
+    ASSERT_EQ(game.typeDigit(5), TypedDigit::placed);
     ASSERT_TRUE(game.markTile(3));
     ASSERT_TRUE(game.markTile(7));
     ASSERT_TRUE(game.markTile(7));
@@ -134,7 +134,7 @@ TEST(Descriptions, SayWhatEachTileAndSlotHolds) {
     // The cracked code: its tiles are placed, the others cannot be used; marks are not said.
     ASSERT_TRUE(game.clear());
     for (int digit : {1, 2, 3, 4})
-        ASSERT_TRUE(game.typeDigit(digit));
+        ASSERT_EQ(game.typeDigit(digit), TypedDigit::placed);
     ASSERT_TRUE(game.submit());
     ASSERT_TRUE(game.acknowledge());
     EXPECT_EQ(texts::tileDescription(game, 3), "タイル 3（配置済み）");
@@ -184,21 +184,24 @@ TEST(BoardSpeech, SaysWhatEachKeyDid) {
         EXPECT_EQ(texts::digitSpeech(game, digit, game.typeDigit(digit)), said) << digit;
     }
     EXPECT_EQ(texts::boardSpeech(game), "解答欄 5、6、0、8。使えるタイル 1、2、3、4、7、9");
-    ASSERT_TRUE(game.eraseLastDigit());
-    EXPECT_EQ(texts::erasedSpeech(3, 8), "解答欄 4 の 8 を外しました");
+    const std::optional<ErasedDigit> erased = game.eraseLastDigit();
+    ASSERT_TRUE(erased);
+    EXPECT_EQ(texts::erasedSpeech(*erased), "解答欄 4 の 8 を外しました");
     EXPECT_EQ(texts::boardSpeech(game), "解答欄 5、6、0、空。使えるタイル 1、2、3、4、7、8、9");
 
-    ASSERT_TRUE(game.typeDigit(7));
+    ASSERT_EQ(game.typeDigit(7), TypedDigit::placed);
     ASSERT_TRUE(game.submit());
     ASSERT_TRUE(game.acknowledge());
     EXPECT_EQ(texts::acknowledgedSpeech(game), "5607、0 ヒット 0 ブロー、2nd Try");
-    ASSERT_TRUE(game.clear());
-    for (int digit : {1, 2, 3, 4})
-        ASSERT_TRUE(game.typeDigit(digit));
+    // The next guess typed straight away.
+    EXPECT_EQ(texts::digitSpeech(game, 1, game.typeDigit(1)), "次の予想、解答欄 1 に 1");
+    for (int digit : {2, 3, 4})
+        ASSERT_EQ(game.typeDigit(digit), TypedDigit::placed);
     ASSERT_TRUE(game.submit());
     ASSERT_TRUE(game.acknowledge());
     // The cracked code: no next try is named, and the board is no game's any more.
     EXPECT_EQ(texts::acknowledgedSpeech(game), "1234、4 ヒット 0 ブロー");
+    EXPECT_EQ(texts::boardSpeech(game), "解答欄 1、2、3、4。正解");
     EXPECT_EQ(texts::digitSpeech(game, 9, game.typeDigit(9)), noGame);
 }
 
