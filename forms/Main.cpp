@@ -5,6 +5,7 @@
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
+#include "forms/KeyMap.h"
 #include "forms/Palette.h"
 #include "forms/Text.h"
 #include "rules/BoardLook.h"
@@ -12,8 +13,6 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -32,18 +31,6 @@ bool ask(QWidget* parent, std::string_view question) {
     namespace texts = kadrelo::texts;
     return toolkit::askYesNo(parent, toQString(texts::questionCaption), toQString(question),
                              toQString(texts::yesAnswer), toQString(texts::noAnswer));
-}
-
-// The board's twins are a group to assistive technology, named after what the last key did.
-bool isBoard(const QObject* object) {
-    return object != nullptr && object->isWidgetType() &&
-           object->objectName().startsWith(QLatin1String("pnlBoard"));
-}
-
-QAccessibleInterface* boardAccessible(const QString& /*className*/, QObject* object) {
-    if (isBoard(object))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    return nullptr;
 }
 
 } // namespace
@@ -80,21 +67,9 @@ void TfrmMain::createBoard() {
 
     // The board the keyboard plays on: two twins over the slots, drawing nothing and letting
     // the mouse through to the panels. They take the focus only when the window gives it.
-    static const bool boardAccessibleInstalled = [] {
-        QAccessible::installFactory(boardAccessible);
-        return true;
-    }();
-    Q_UNUSED(boardAccessibleInstalled);
-    for (std::size_t twin = 0; twin < m_boards.size(); ++twin) {
-        auto* board = new QWidget(client());
-        board->setObjectName(twin == 0 ? QStringLiteral("pnlBoard") : QStringLiteral("pnlBoard2"));
-        board->setGeometry(8, 96, 185, 41);
-        board->setAttribute(Qt::WA_TransparentForMouseEvents);
-        board->setFocusPolicy(Qt::ClickFocus);
-        board->setAccessibleName(toQString(kadrelo::texts::noGameSpeech));
-        board->installEventFilter(this);
-        m_boards[twin] = board;
-    }
+    m_board = new toolkit::Announcer(client(), QStringLiteral("pnlBoard"), {8, 96, 185, 41});
+    for (QWidget* twin : m_board->twins())
+        twin->installEventFilter(this);
 
     // The board's look sizes every caption.
     const QFont digits = toolkit::digitFont(QFont::Bold);
@@ -143,9 +118,9 @@ void TfrmMain::createButtons() {
     // Tab runs through the history and the buttons only; the panels take no focus.
     // The board sits between the history and OK: Tab from the board reaches OK, as it does from
     // the history, and the board itself is reached by the keys that play on it.
-    setTabOrder(m_history, m_boards[0]);
-    setTabOrder(m_boards[0], m_boards[1]);
-    setTabOrder(m_boards[1], m_ok);
+    setTabOrder(m_history, m_board->twins()[0]);
+    setTabOrder(m_board->twins()[0], m_board->twins()[1]);
+    setTabOrder(m_board->twins()[1], m_ok);
     setTabOrder(m_ok, m_clear);
     setTabOrder(m_clear, m_start);
 }
@@ -155,7 +130,7 @@ void TfrmMain::createMenu() {
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
     QAction* mnuStart = mnuGame->addAction(toQString(kadrelo::texts::startMenuItem()));
     mnuStart->setObjectName(QStringLiteral("mnuStart"));
-    mnuStart->setShortcut(Qt::Key_F2);
+    mnuStart->setShortcut(startShortcut());
     mnuGame->addSeparator()->setObjectName(QStringLiteral("N2"));
     QAction* mnuExit = mnuGame->addAction(toQString(kadrelo::texts::exitMenuItem()));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -264,53 +239,43 @@ void TfrmMain::mnuAboutClick() {
         m_fAbout->showModal();
 }
 
-bool TfrmMain::keyboardPlay(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier)
-        return false;
-    const int key = event->key();
-    std::string said;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const int digit = key - Qt::Key_0;
-        const bool taken = m_game.typeDigit(digit);
-        said = kadrelo::texts::digitSpeech(m_game, digit, taken);
-    } else if (key == Qt::Key_Backspace) {
-        // The slot Backspace empties, read before it is emptied.
-        const std::optional<int> last = m_game.board().lastFilledSlot();
-        const std::optional<int> digit = last ? m_game.board().slot(*last) : std::nullopt;
-        said = m_game.eraseLastDigit() ? kadrelo::texts::erasedSpeech(*last, *digit)
-                                       : kadrelo::texts::nothingErasedSpeech(m_game);
-    } else {
-        return false;
+bool TfrmMain::playKey(const QKeyEvent* event, bool onBoard) {
+    namespace texts = kadrelo::texts;
+    const KeyPress key = keyPressOf(event->key(), event->modifiers());
+    switch (key.command) {
+    case KeyCommand::typeDigit: {
+        const kadrelo::TypedDigit typed = m_game.typeDigit(key.digit);
+        render();
+        say(texts::digitSpeech(m_game, key.digit, typed));
+        return true;
     }
-    render();
-    say(said);
-    return true;
-}
-
-bool TfrmMain::boardKey(const QKeyEvent* event) {
-    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // With no game in play Enter is the window's: スタート.
-        if (!m_game.mustConfirmGiveUp())
+    case KeyCommand::eraseDigit: {
+        const std::optional<kadrelo::ErasedDigit> erased = m_game.eraseLastDigit();
+        render();
+        say(erased ? texts::erasedSpeech(*erased) : texts::nothingErasedSpeech(m_game));
+        return true;
+    }
+    case KeyCommand::enter:
+        // Off the board, or with no game in play, Enter is the window's: a focused button, or
+        // スタート.
+        if (!onBoard || !m_game.mustConfirmGiveUp())
             return false;
         if (m_game.canSubmit())
             cmdOkClick();
         else
-            say(kadrelo::texts::missingSpeech(m_game));
+            say(texts::missingSpeech(m_game));
         return true;
-    case Qt::Key_Escape:
+    case KeyCommand::clearBoard:
         // クリア, as anywhere in the window, and said.
-        if (!m_game.mustConfirmGiveUp())
+        if (!onBoard || !m_game.mustConfirmGiveUp())
             return false;
         cmdClearClick();
-        say(kadrelo::texts::boardSpeech(m_game));
+        say(texts::boardSpeech(m_game));
         return true;
-    case Qt::Key_Space:
-        say(kadrelo::texts::boardSpeech(m_game));
+    case KeyCommand::readBoard:
+        if (!onBoard)
+            return false;
+        say(texts::boardSpeech(m_game));
         return true;
     default:
         return false;
@@ -318,22 +283,18 @@ bool TfrmMain::boardKey(const QKeyEvent* event) {
 }
 
 void TfrmMain::say(const std::string& text) {
-    QWidget* next = focusWidget() == m_boards[0] ? m_boards[1] : m_boards[0];
-    next->setAccessibleName(toQString(text));
-    next->setFocus(Qt::OtherFocusReason);
+    m_board->say(toQString(text));
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-    if (!keyboardPlay(event))
+    if (!playKey(event, false))
         toolkit::MainForm::keyPressEvent(event);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (keyboardPlay(key) || (isBoard(watched) && boardKey(key)))
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress &&
+        playKey(static_cast<const QKeyEvent*>(event), m_board->isTwin(watched)))
+        return true;
     return toolkit::MainForm::eventFilter(watched, event);
 }
 
@@ -347,12 +308,14 @@ void TfrmMain::showAns() {
 }
 
 void TfrmMain::frmAnsAcknowledged() {
+    const bool result = m_game.announcement() == kadrelo::Announcement::result;
     m_game.acknowledge();
     render();
     selectHistoryLine();
-    // Heard when this window has the focus again; a win locks the window, and its question
-    // speaks for it.
-    if (m_game.mustConfirmGiveUp())
+    // A result is heard when this window has the focus again. A win locks the window, and its
+    // question speaks for it; a reveal ends the game, and what follows (a new game, or the end)
+    // speaks for itself.
+    if (result && m_game.mustConfirmGiveUp())
         say(kadrelo::texts::acknowledgedSpeech(m_game));
 }
 
@@ -400,6 +363,8 @@ void TfrmMain::render() {
     }
     m_ok->setEnabled(m_game.canSubmit());
     m_clear->setEnabled(m_game.isRunning());
+    // Whoever comes back to the board hears it as it is now.
+    m_board->describe(toQString(kadrelo::texts::boardSpeech(m_game)));
     renderHistory();
     // The result dialog shows what the game holds, also while it is not on screen.
     if (m_frmAns != nullptr) {

@@ -9,6 +9,7 @@
 #include "rules/BoardLook.h"
 #include "rules/DrawSource.h"
 #include "rules/Game.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/MainForm.h"
 #include "toolkit/Panel.h"
 
@@ -61,15 +62,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Digit keys and Backspace compose a guess without dragging, wherever the focus is, and
-    // bring the keyboard to the board; true when the key was one.
-    bool keyboardPlay(const QKeyEvent* event);
-    // The keys only the board takes: Enter scores a full board or says what is missing, Esc
-    // clears it and Space reads the whole board. True when the key was taken.
-    bool boardKey(const QKeyEvent* event);
-    // Puts `text` where a screen reader hears it: the name of the board, which then takes the
-    // focus. The board is two twin widgets that take turns, so that the focus moves, and is
-    // heard, every time.
+    // Keyboard play, by the key map: digit keys and Backspace compose a guess without dragging,
+    // wherever the focus is, and bring the keyboard to the board; on the board Enter scores a
+    // full board or says what is missing, Esc clears it and Space reads it. `onBoard` when the
+    // board has the keyboard. True when the key was taken.
+    bool playKey(const QKeyEvent* event, bool onBoard);
+    // Puts `text` where a screen reader hears it: on the board, which takes the focus.
     void say(const std::string& text);
     // Before a game in play is abandoned, by Start or by closing the window: the question and,
     // on Yes, the reveal of its secret. Returns whether the caller may go on.
@@ -92,7 +90,7 @@ private:
     std::array<toolkit::Panel*, kadrelo::Board::tileCount> m_tiles{};
     std::array<toolkit::Panel*, kadrelo::Board::slotCount> m_slots{};
     // The board as the keyboard and assistive technology know it (pnlBoard, pnlBoard2).
-    std::array<QWidget*, 2> m_boards{};
+    toolkit::Announcer* m_board = nullptr;
     QListWidget* m_history = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_clear = nullptr;

@@ -25,6 +25,15 @@ MainForm::MainForm(int clientWidth, int clientHeight, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void MainForm::setDefaultButton(QPushButton* button) {
+    if (m_defaultButton != nullptr)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    // Outside a dialog Qt only draws the default frame; MainForm presses it on Enter.
+    if (button != nullptr)
+        button->setDefault(true);
+}
+
 void MainForm::changeEvent(QEvent* event) {
     // Dialogs and question boxes this window owns are windows of their own: locking this one
     // must not lock a dialog that is open over it, or nobody could answer it.

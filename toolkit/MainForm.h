@@ -24,7 +24,8 @@ public:
     // The area that holds the controls, at the positions they are placed at.
     DragArea* client() const { return m_client; }
 
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // The button Enter presses where no other button has the focus, drawn as the default.
+    void setDefaultButton(QPushButton* button);
     void setCancelButton(QPushButton* button) { m_cancelButton = button; }
 
 protected:

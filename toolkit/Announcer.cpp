@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
+#include "toolkit/Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QWidget>
+
+namespace toolkit {
+
+namespace {
+
+// A twin: a plain widget of its own type, so that assistive technology can be told what it is.
+class Twin : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A twin is a group to assistive technology, named after what it says; a plain widget would be
+// passed over as a filler.
+QAccessibleInterface* twinAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* twin = dynamic_cast<Twin*>(object))
+        return new QAccessibleWidget(twin, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget* parent, const QString& name, const QRect& geometry)
+    : QObject(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(twinAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+    for (std::size_t index = 0; index < m_twins.size(); ++index) {
+        auto* twin = new Twin(parent);
+        twin->setObjectName(index == 0 ? name : name + QLatin1Char('2'));
+        twin->setGeometry(geometry);
+        twin->setAttribute(Qt::WA_TransparentForMouseEvents);
+        twin->setFocusPolicy(Qt::ClickFocus);
+        twin->installEventFilter(this);
+        m_twins[index] = twin;
+    }
+}
+
+void Announcer::say(const QString& text) {
+    QWidget* next = m_twins[0]->hasFocus() ? m_twins[1] : m_twins[0];
+    next->setAccessibleName(text);
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void Announcer::describe(const QString& now) {
+    if (now == m_description)
+        return;
+    m_description = now;
+    for (QWidget* twin : m_twins)
+        twin->setAccessibleName(now);
+}
+
+bool Announcer::hasFocus() const {
+    return m_twins[0]->hasFocus() || m_twins[1]->hasFocus();
+}
+
+bool Announcer::isTwin(const QObject* object) const {
+    return object == m_twins[0] || object == m_twins[1];
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    // The words of the last key were heard when the focus came; whoever comes back hears the spot
+    // as it is then.
+    if (event->type() == QEvent::FocusOut && isTwin(watched))
+        static_cast<QWidget*>(watched)->setAccessibleName(m_description);
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace toolkit
