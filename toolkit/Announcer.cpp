@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace toolkit {
@@ -46,17 +47,25 @@ Announcer::Announcer(QWidget* parent, const QString& name, const QRect& geometry
 }
 
 void Announcer::say(const QString& text) {
-    QWidget* next = m_twins[0]->hasFocus() ? m_twins[1] : m_twins[0];
+    // The twin the window's focus is on, also while a dialog over the window has the keyboard:
+    // the focus comes back to the other one.
+    QWidget* next = m_twins[0]->window()->focusWidget() == m_twins[0] ? m_twins[1] : m_twins[0];
     next->setAccessibleName(text);
     next->setFocus(Qt::OtherFocusReason);
 }
 
 void Announcer::describe(const QString& now) {
-    if (now == m_description)
-        return;
+    const bool changed = now != m_description;
     m_description = now;
-    for (QWidget* twin : m_twins)
-        twin->setAccessibleName(now);
+    const QWidget* focus = m_twins[0]->window()->focusWidget();
+    for (QWidget* twin : m_twins) {
+        // The twin with the focus keeps the words it was given until the spot changes: they may
+        // not have been read yet.
+        if (twin == focus && !changed)
+            continue;
+        if (twin->accessibleName() != now)
+            twin->setAccessibleName(now);
+    }
 }
 
 bool Announcer::hasFocus() const {
@@ -69,9 +78,13 @@ bool Announcer::isTwin(const QObject* object) const {
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     // The words of the last key were heard when the focus came; whoever comes back hears the spot
-    // as it is then.
-    if (event->type() == QEvent::FocusOut && isTwin(watched))
-        static_cast<QWidget*>(watched)->setAccessibleName(m_description);
+    // as it is then. A dialog or a menu that takes the keyboard for a while moves nothing: the
+    // focus comes back to the twin, which may not have been read yet.
+    if (event->type() == QEvent::FocusOut && isTwin(watched)) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            static_cast<QWidget*>(watched)->setAccessibleName(m_description);
+    }
     return QObject::eventFilter(watched, event);
 }
 

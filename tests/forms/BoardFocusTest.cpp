@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,123 @@ TEST_P(BoardFocusTest, EnterAfterFourDigitsScoresOnceWhereverTheFocusWas) {
 
 INSTANTIATE_TEST_SUITE_P(FocusBefore, BoardFocusTest,
                          ::testing::Values("lstHB", "cmdStart", "cmdClear"));
+
+TEST_F(MainWindowTest, TheNextGuessIsTypedStraightAfterAResult) {
+    // F2, 5 6 7 8, Enter, Enter, 1 2 4 3, Enter: the second result is 1243's, not 5678's again.
+    startGame({1, 2, 3, 4});
+    type(frmMain, "5678");
+    modals.expect(ModalAnswerer::result(u8("Enter on the result"), [](QWidget* modal, SeenModal&) {
+        QTest::keyClick(modal, Qt::Key_Return);
+    }));
+    keyClick(frmMain, Qt::Key_Return);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    ASSERT_TRUE(game().holdsScoredGuess());
+
+    keyClick(frmMain, Qt::Key_1);
+    EXPECT_EQ(slotsOfTheGame(), "1...");
+    EXPECT_EQ(heard(frmMain),
+              qs(kadrelo::texts::digitSpeech(game(), 1, kadrelo::TypedDigit::beganNextGuess)));
+    EXPECT_TRUE(showsItsGame(window()));
+    type(frmMain, "243");
+    modals.expect(resultClickOk());
+    keyClick(frmMain, Qt::Key_Return);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    ASSERT_EQ(game().history().size(), 2U);
+    EXPECT_EQ(game().history()[1].guess, "1243");
+    EXPECT_TRUE(showsItsGame(window()));
+}
+
+// Enter on the board with Shift, Ctrl, Alt or from the keypad is Enter: one result on a full
+// board, the empty slots said on a short one, and never the question whether to give up.
+struct ModifiedEnter {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const ModifiedEnter& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModifiedEnterTest : public MainWindowTest,
+                          public ::testing::WithParamInterface<ModifiedEnter> {};
+
+TEST_P(ModifiedEnterTest, ScoresAFullBoardOnce) {
+    const ModifiedEnter& c = GetParam();
+    startGame({1, 2, 3, 4});
+    type(frmMain, "5678");
+    modals.expect(resultClickOk());
+    keyClick(frmMain, c.key, c.modifiers);
+    ASSERT_TRUE(modals.waitUntilAnswered(5000));
+    ASSERT_EQ(modals.seen().size(), 1U) << "one result, no question";
+    EXPECT_EQ(game().history().size(), 1U);
+    EXPECT_TRUE(showsItsGame(window()));
+}
+
+TEST_P(ModifiedEnterTest, OnAShortBoardOnlySaysWhatIsMissing) {
+    const ModifiedEnter& c = GetParam();
+    startGame({1, 2, 3, 4});
+    type(frmMain, "56");
+    keyClick(frmMain, c.key, c.modifiers);
+    EXPECT_TRUE(modals.seen().empty());
+    EXPECT_EQ(slotsOfTheGame(), "56..");
+    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::missingSpeech(game())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModifiedEnterTest,
+    ::testing::Values(ModifiedEnter{"Shift", Qt::Key_Return, Qt::ShiftModifier},
+                      ModifiedEnter{"Ctrl", Qt::Key_Return, Qt::ControlModifier},
+                      ModifiedEnter{"Alt", Qt::Key_Return, Qt::AltModifier},
+                      ModifiedEnter{"Keypad", Qt::Key_Enter, Qt::KeypadModifier},
+                      ModifiedEnter{"ShiftKeypad", Qt::Key_Enter,
+                                    Qt::ShiftModifier | Qt::KeypadModifier}),
+    [](const ::testing::TestParamInfo<ModifiedEnter>& info) {
+        return std::string(info.param.name);
+    });
+
+// Esc and Space on the board do what they do alone whatever modifier is held: クリア said, and
+// the board read; a digit with Ctrl or Alt does nothing at all.
+struct ModifiedBoardKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* after; // the slots afterwards, '.' for an empty one
+    bool readsTheBoard;
+};
+
+void PrintTo(const ModifiedBoardKey& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ModifiedBoardKeyTest : public MainWindowTest,
+                             public ::testing::WithParamInterface<ModifiedBoardKey> {};
+
+TEST_P(ModifiedBoardKeyTest, DoesOneThingOrNothing) {
+    const ModifiedBoardKey& c = GetParam();
+    startGame({1, 2, 3, 4});
+    type(frmMain, "5678");
+    const QString before = heard(frmMain);
+    keyClick(frmMain, c.key, c.modifiers);
+    EXPECT_EQ(slotsOfTheGame(), c.after);
+    EXPECT_TRUE(modals.seen().empty());
+    EXPECT_TRUE(boardHasFocus());
+    EXPECT_EQ(heard(frmMain), c.readsTheBoard ? qs(kadrelo::texts::boardSpeech(game())) : before);
+    EXPECT_TRUE(showsItsGame(window()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModifiedBoardKeyTest,
+    ::testing::Values(
+        ModifiedBoardKey{"ShiftEsc", Qt::Key_Escape, Qt::ShiftModifier, "....", true},
+        ModifiedBoardKey{"CtrlEsc", Qt::Key_Escape, Qt::ControlModifier, "....", true},
+        ModifiedBoardKey{"ShiftSpace", Qt::Key_Space, Qt::ShiftModifier, "5678", true},
+        ModifiedBoardKey{"CtrlSpace", Qt::Key_Space, Qt::ControlModifier, "5678", true},
+        ModifiedBoardKey{"Ctrl9", Qt::Key_9, Qt::ControlModifier, "5678", false},
+        ModifiedBoardKey{"Alt9", Qt::Key_9, Qt::AltModifier, "5678", false}),
+    [](const ::testing::TestParamInfo<ModifiedBoardKey>& info) {
+        return std::string(info.param.name);
+    });
 
 class ShortBoardTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
 
