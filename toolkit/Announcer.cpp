@@ -38,7 +38,10 @@ Announcer::Announcer(QWidget* parent, const QString& name, const QRect& geometry
     for (std::size_t index = 0; index < m_twins.size(); ++index) {
         auto* twin = new Twin(parent);
         twin->setObjectName(index == 0 ? name : name + QLatin1Char('2'));
-        twin->setGeometry(geometry);
+        // A pixel apart: a screen reader takes two objects of one role, one name and one place for
+        // the same object (Orca 43 does), and would not speak the focus moving from one to the
+        // other when both say the same.
+        twin->setGeometry(geometry.adjusted(0, 0, -static_cast<int>(index), 0));
         twin->setAttribute(Qt::WA_TransparentForMouseEvents);
         twin->setFocusPolicy(Qt::ClickFocus);
         twin->installEventFilter(this);

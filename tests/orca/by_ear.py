@@ -6,10 +6,14 @@ test judges only what Orca spoke after it (the SPEECH OUTPUT lines of Orca's deb
 speech-dispatcher's generic module writing the same speech to a file instead of a sound card.
 
 With the secret 1234 (KADRELO_SCRIPTED_DRAWS=1,2,3,4) it plays F2, 5 6 7 8, Enter, Enter (a
-miss, then its history line); Esc, 1 5 6 7, Enter, Enter (a second miss), Shift+Tab, Up,
-Down (the history read line by line); 1 2 3 4, Enter, Enter (the win and the play-again question),
-Enter (はい); then on the board Enter short of four digits, Space, Backspace, and the give-up:
-F2, Enter on はい (the reveal), Enter (the next game).
+miss, then its history line); 1 5 6 7 typed straight away (the next guess begins), Enter, Enter
+(a second miss), Shift+Tab, Up, Down (the history read line by line); 1 2 3 4, Enter, Enter (the
+win and the play-again question), Enter (はい); then on the board Enter short of four digits,
+Space, Backspace, Esc, and the give-up: F2, Enter on はい (the reveal), Enter (the next game, and
+no result of the game given up).
+
+Orca refuses to start while another Orca of the same user runs (a player's own screen reader,
+or this test in a second test run): the test then reports itself skipped, and why.
 
     /usr/bin/python3 tests/orca/by_ear.py PATH-TO-KADRELO
 """
@@ -20,7 +24,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Skip, XSession, run, say, wait_for  # noqa: E402
 
 LIMIT = 20  # seconds for any one thing to be heard
 SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\}|voice=\S+)?\s*$")
@@ -129,16 +133,38 @@ class Ear:
         say(f"  {key:9} -> " + " | ".join(said))
         return said
 
-    def guess(self, digits, verdict, code, acknowledged):
-        """Types digits, each heard with its slot, then Enter: the result dialog's verdict and
+    def guess(self, digits, verdict, code, acknowledged, next_guess=False):
+        """Types digits, each heard with its slot (the first as the start of the next guess
+        when the board still holds the last one), then Enter: the result dialog's verdict and
         code; then Enter again: what the acknowledgement says."""
         for slot, digit in enumerate(digits, start=1):
-            self.press(digit, rf"解答欄 {slot} に {digit}")
+            began = "次の予想、" if next_guess and slot == 1 else ""
+            self.press(digit, rf"{began}解答欄 {slot} に {digit}")
         self.press("Return", verdict, code)
         self.press("Return", *acknowledged)
 
 
+def another_orca():
+    """The pid of an Orca of this user that already runs, or None."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/comm", encoding="utf-8") as comm:
+                name = comm.read().strip()
+            owner = os.stat(f"/proc/{entry}").st_uid
+        except OSError:
+            continue
+        if name == "orca" and owner == os.getuid():
+            return int(entry)
+    return None
+
+
 def body(binary):
+    running = another_orca()
+    if running is not None:
+        raise Skip(f"another Orca of this user runs already (pid {running}), and Orca will not "
+                   "start beside it")
     with XSession(window_manager=True, accessibility=True,
                   keep=bool(os.environ.get("KADRELO_KEEP_SESSION"))) as session:
         orca = Orca(session)
@@ -153,9 +179,9 @@ def body(binary):
         ear.press("F2", r"新しいゲーム、1st Try")
         ear.guess("5678", r"残念！", r"0H0B", [r"5678、0 ヒット 0 ブロー、2nd Try"])
 
-        say("a second miss, and the history read line by line")
-        ear.press("Escape", r"解答欄 空、空、空、空。使えるタイル 0、1、2、3、4、5、6、7、8、9")
-        ear.guess("1567", r"残念！", r"1H0B", [r"1567、1 ヒット 0 ブロー、3rd Try"])
+        say("a second miss typed straight after the first, and the history read line by line")
+        ear.guess("1567", r"残念！", r"1H0B", [r"1567、1 ヒット 0 ブロー、3rd Try"],
+                  next_guess=True)
         ear.press("shift+Tab", r"履歴", r"2 items")
         ear.press("Up", r"5678、0 ヒット 0 ブロー")
         ear.press("Down", r"1567、1 ヒット 0 ブロー")
@@ -172,11 +198,15 @@ def body(binary):
         ear.press("Return", r"あと 3 つ、解答欄 2、3、4 が空です")
         ear.press("space", r"解答欄 5、空、空、空。使えるタイル 0、1、2、3、4、6、7、8、9")
         ear.press("BackSpace", r"解答欄 1 の 5 を外しました")
+        ear.press("6", r"解答欄 1 に 6")
+        ear.press("Escape", r"解答欄 空、空、空、空。使えるタイル 0、1、2、3、4、5、6、7、8、9")
 
         say("the give-up")
         ear.press("F2", r"このゲームを終了しますか？")
         ear.press("Return", r"あなたの負け！", r"正解は 1234 でした。")
-        ear.press("Return", r"新しいゲーム、1st Try")
+        said = ear.press("Return", r"新しいゲーム、1st Try")
+        if any("ヒット" in text for text in said):
+            raise Failure(f"after the reveal Orca spoke an old result: {said}")
         if "新しいゲーム" not in open(orca.speech_file, encoding="utf-8", errors="replace").read():
             raise Failure("speech-dispatcher's file holds nothing the game said")
         say("Orca heard the whole game")
