@@ -19,6 +19,7 @@ source "$(dirname "$0")/package-test.sh"
 [ $# -eq 2 ] || fail "usage: $0 DEB_DIR LINTIAN"
 deb_dir=$1 lintian=$2
 one_package "$deb_dir"
+deb=$package
 work_folder
 
 # --fail-on makes lintian itself exit non-zero on an error or a warning; the tag lines are

@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-# deb_hardening: the game in the package that make-deb.sh made carries the protections Debian
-# builds with, as devscripts' hardening-check reads them from the binary: a position-independent
-# executable, the stack protector, fortified functions, read-only relocations and immediate
-# binding. (Its control-flow line says no for every Debian 12 program: the C runtime's own
-# objects carry no CET mark. Stack clash says unknown for a program without large frames.)
-#   tests/package/deb-hardening.sh DEB_DIR HARDENING_CHECK
+# deb_hardening, rpm_hardening: the game in the package that make-package.sh made carries the
+# protections Debian builds with (cmake/Hardening.cmake, the same build for both packages), as
+# devscripts' hardening-check reads them from the binary: a position-independent executable, the
+# stack protector, fortified functions, read-only relocations and immediate binding. (Its
+# control-flow line says no for every Debian 12 program: the C runtime's own objects carry no
+# CET mark. Stack clash says unknown for a program without large frames.)
+#   tests/package/package-hardening.sh TEST_NAME PACKAGE_DIR HARDENING_CHECK
 set -euo pipefail
 
-test_name=deb_hardening
+[ $# -eq 3 ] || { echo "usage: $0 TEST_NAME PACKAGE_DIR HARDENING_CHECK" >&2; exit 1; }
+test_name=$1 package_dir=$2 check=$3
 source "$(dirname "$0")/package-test.sh"
-
-[ $# -eq 2 ] || fail "usage: $0 DEB_DIR HARDENING_CHECK"
-deb_dir=$1 check=$2
-one_package "$deb_dir"
+one_package "$package_dir"
 work_folder
-dpkg-deb -x "$deb" "$work"
-binary=$work/usr/games/kadrelo
-[ -x "$binary" ] || fail "the package has no /usr/games/kadrelo"
+unpack_package "$package" "$work"
+binary=$work/$(packaged_game "$work")
 
 "$check" "$binary" >"$work/report" 2>&1 || true
 sed "s|$work||" "$work/report"
@@ -28,4 +26,4 @@ for protection in "Position Independent Executable" "Stack protected" \
     grep -qE "^ $protection: yes" "$work/report" || missing+=("$protection")
 done
 [ ${#missing[@]} -eq 0 ] || fail "not protected: $(IFS=,; echo "${missing[*]}")"
-echo "deb_hardening: PASS (PIE, stack protector, fortify, relro, immediate binding)"
+echo "$test_name: PASS (PIE, stack protector, fortify, relro, immediate binding)"
