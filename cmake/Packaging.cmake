@@ -87,7 +87,7 @@ set(CPACK_RPM_PACKAGE_REQUIRES "(font(ipapgothic) or font(ipaexgothic)), font(co
 # The folders the package puts files in belong to the system (filesystem, hicolor-icon-theme,
 # man): the package owns its files and its licence folder only.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-    /usr/games /usr/share/applications /usr/share/metainfo /usr/share/licenses
+    /usr/share/applications /usr/share/metainfo /usr/share/licenses
     /usr/share/icons /usr/share/icons/hicolor /usr/share/man /usr/share/man/man6
     /usr/share/man/ja /usr/share/man/ja/man6)
 foreach(folder IN LISTS KADRELO_ICON_SIZES ITEMS scalable)
