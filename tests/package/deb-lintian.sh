@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-# deb_lintian: runs lintian, Debian's package checker, on the package that make-deb.sh made.
+# deb_lintian: runs lintian, Debian's package checker, on the package that make-package.sh made.
 # Prints lintian's whole output (info tags included) and fails on any error (E:) or warning
 # (W:), and on any hardening tag whatever its level.
 #   tests/package/deb-lintian.sh DEB_DIR LINTIAN
