@@ -1,10 +1,19 @@
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-# Debian package of Kadrelo, made by CPack from the install rules:
+# The Debian and RPM packages of Kadrelo, made by CPack from the install rules:
 #   cmake -S . -B build -G Ninja && cmake --build build && (cd build && cpack -G DEB)
-# gives build/kadrelo_<version>_<arch>.deb. Include this file after every install() rule.
+# gives build/kadrelo_<version>_<arch>.deb, and `cpack -G RPM` build/kadrelo-<version>-1.<arch>.rpm
+# (plain `cpack` makes both, or the .deb alone where rpmbuild is missing). Both come from the
+# same build: one version (project()), one set of hardening flags (cmake/Hardening.cmake), one
+# time for their files (below). Include this file after every install() rule.
 
-set(CPACK_GENERATOR DEB)
+find_program(KADRELO_RPMBUILD rpmbuild)
+if(KADRELO_RPMBUILD)
+    set(CPACK_GENERATOR DEB RPM)
+else()
+    message(STATUS "rpmbuild not found (Debian package rpm): cpack makes the .deb alone, no .rpm")
+    set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_NAME kadrelo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "デジタル工房Tallowfen")
@@ -21,8 +30,10 @@ tries as you can, dragging digit tiles into four slots or typing digits.\n\
 The game's texts are in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Read by cpack before it installs into its staging folder: keeps the game in /usr/games in
-# the .deb whatever KADRELO_INSTALL_GAMEDIR says (app/CMakeLists.txt).
+# the .deb and in /usr/bin in the .rpm, whatever KADRELO_INSTALL_GAMEDIR says
+# (app/CMakeLists.txt).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)
+# Stripped as the distributions' own tools strip (app/CMakeLists.txt also drops .comment).
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -50,10 +61,59 @@ endif()
 # the plugin is recommended, not required.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
+# The RPM package, for Fedora, openSUSE and their kin: the game in /usr/bin, where they keep
+# games, and the licence in /usr/share/licenses/kadrelo (data/CMakeLists.txt).
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+# The RPM family writes its summaries as titles (rpmlint warns on a lower-case start, as lintian
+# would on an upper-case one).
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 kadrelo_first)
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 kadrelo_rest)
+string(TOUPPER "${kadrelo_first}" kadrelo_first)
+set(CPACK_RPM_PACKAGE_SUMMARY "${kadrelo_first}${kadrelo_rest}")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+# Installed where its launcher entry, metainfo and icons are looked for, never elsewhere.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Amusements/Games")
+set(CPACK_RPM_PACKAGE_URL "${CPACK_PACKAGE_HOMEPAGE_URL}")
+set(CPACK_RPM_COMPRESSION_TYPE xz)
+# The libraries the game links are found by rpmbuild, by their sonames (libQt6Widgets.so.6()
+# (64bit), ...), which the Qt packages of every RPM distribution provide. The fonts are named
+# by the capabilities fontconfig gives every font package there: font(<family, lower case, no
+# spaces>), so either IPA Gothic face and Comic Neue whatever their packages are called.
+# (docs/RELEASING.md names the packages.)
+set(CPACK_RPM_PACKAGE_REQUIRES "(font(ipapgothic) or font(ipaexgothic)), font(comicneue)")
+# The folders the package puts files in belong to the system (filesystem, hicolor-icon-theme,
+# man): the package owns its files and its licence folder only.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo /usr/share/licenses
+    /usr/share/icons /usr/share/icons/hicolor /usr/share/man /usr/share/man/man6
+    /usr/share/man/ja /usr/share/man/ja/man6)
+foreach(folder IN LISTS KADRELO_ICON_SIZES ITEMS scalable)
+    if(folder MATCHES "^[0-9]+$")
+        set(folder ${folder}x${folder})
+    endif()
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+         /usr/share/icons/hicolor/${folder} /usr/share/icons/hicolor/${folder}/apps)
+endforeach()
+set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/kadrelo/LICENSE")
+# Where rpmbuild was run is nobody's business in the package: a fixed build host, and the
+# package's time (below) as its build time and as the latest time of any file in it (rpmbuild
+# strips the game once more after cpack staged it). No /usr/lib/.build-id links: there is no
+# debuginfo package for them to lead to, and the .deb has none either.
+set(CPACK_RPM_SPEC_MORE_DEFINE "\
+%define packager ${CPACK_PACKAGE_CONTACT}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none")
+
 # Reproducible: the same commit gives the same package, byte for byte, wherever and whenever it
 # is built. Every file in it carries one time: SOURCE_DATE_EPOCH when the builder sets it, else
 # the time of the last commit, else (a release tarball, no git) the changelog's latest entry.
-# cpack reads it from its environment (cmake/CPackProjectConfig.cmake sets it there).
+# cpack reads it from its environment (cmake/CPackProjectConfig.cmake sets it there), and every
+# staged file gets it before either package is made (cmake/CPackOneTime.cmake).
 find_package(Git QUIET)
 set(kadrelo_epoch "")
 if(GIT_FOUND)
@@ -80,5 +140,7 @@ else()
     message(WARNING "No time for the package's files (no git, no dated changelog entry): "
                     "set SOURCE_DATE_EPOCH to make it reproducible")
 endif()
+
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackOneTime.cmake)
 
 include(CPack)

@@ -28,7 +28,7 @@ set(places
     "data/man/ja/kadrelo.6.in|\n\\.TH [^\n]*\"Kadrelo ([^\"]*)\"|first|template"
 )
 # Beyond those, any way of stating a version in the Markdown documents, wherever it is written.
-set(statements "[Vv]ersion (${number})" "kadrelo_(${number})_" "Kadrelo (${number})")
+set(statements "[Vv]ersion (${number})" "kadrelo_(${number})_" "kadrelo-(${number})-" "Kadrelo (${number})")
 
 set(failures "")
 

@@ -14,6 +14,7 @@ KADRELO_TEST_PACKAGES=(
     orca speech-dispatcher
     weston qt6-wayland
     dpkg-dev binutils lintian man-db devscripts diffoscope-minimal reuse
+    rpm rpm2cpio cpio rpmlint
     clang
     clang-format clang-tidy cppcheck valgrind
     desktop-file-utils appstream imagemagick

@@ -2,20 +2,21 @@
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
 # deb_installs: checks the control data and the file list of the Debian package that
-# make-deb.sh made, then hands it to data/check-deb.sh, which unpacks it into a throw-away root
-# and starts the unpacked game on a private X session (tests/harness).
-#   tests/package/deb-installs.sh DEB_DIR CHECK_DEB_SCRIPT PROJECT_VERSION
+# make-package.sh made, then hands it to data/check-package.sh, which unpacks it into a throw-away
+# root, validates its launcher entry and metainfo there and starts the unpacked game on a private
+# X session (tests/harness).
+#   tests/package/deb-installs.sh DEB_DIR CHECK_PACKAGE_SCRIPT PROJECT_VERSION
 # Exit 0 when every check passes; otherwise non-zero with the reason on stderr.
-# Needs: dpkg-deb (dpkg), readelf (binutils), gzip, and what check-deb.sh needs (xvfb,
-# dbus-daemon, python3-xlib).
+# Needs: dpkg-deb (dpkg), readelf (binutils), gzip, and what check-package.sh needs.
 set -euo pipefail
 
 test_name=deb_installs
 source "$(dirname "$0")/package-test.sh"
 
-[ $# -eq 3 ] || fail "usage: $0 DEB_DIR CHECK_DEB_SCRIPT PROJECT_VERSION"
-deb_dir=$1 check_deb=$2 version=$3
+[ $# -eq 3 ] || fail "usage: $0 DEB_DIR CHECK_PACKAGE_SCRIPT PROJECT_VERSION"
+deb_dir=$1 check_package=$2 version=$3
 one_package "$deb_dir"
+deb=$package
 work_folder
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "kadrelo_${version}_${arch}.deb" ] ||
@@ -56,12 +57,9 @@ grep -E '^/usr/local/|^/usr/include/|\.a$|\.h$|/lib/cmake/' "$work/files" &&
 # Debian's games policy: the game in /usr/games, and no other program anywhere.
 grep -E '^/usr/(s?bin|games)/.' "$work/files" | grep -vx /usr/games/kadrelo &&
     fail "programs other than /usr/games/kadrelo: see above"
-# CPACK_STRIP_FILES: the packaged game carries no symbol table.
-mkdir "$work/root"
-dpkg-deb -x "$deb" "$work/root"
-if readelf -S "$work/root/usr/games/kadrelo" | grep -q '\.symtab'; then
-    fail "usr/games/kadrelo in the package is not stripped"
-fi
+# CPACK_STRIP_FILES: the packaged game carries no symbol table and no .comment.
+unpack_package "$deb" "$work/root"
+check_stripped "$work/root/usr/games/kadrelo"
 echo "deb_installs: $(grep -c '[^/]$' "$work/files") files, all under /usr; the binary is stripped"
 
 # What Debian asks of every package: the licence, the changelog of this very version, and a
@@ -71,7 +69,7 @@ doc=$work/root/usr/share/doc/kadrelo
 grep -q '^License: Expat$' "$doc/copyright" || fail "the copyright file names no Expat licence"
 # It carries the licence of the source tree's LICENSE word for word (as the Debian format writes
 # it: indented, "." for blank lines), which starts after LICENSE's title and copyright lines.
-licence=$(dirname "$check_deb")/../LICENSE
+licence=$(dirname "$check_package")/../LICENSE
 sed -n '5,$p' "$licence" | sed 's/^$/./; s/^/ /' >"$work/licence"
 awk '/^License: Expat$/ { text = 1; next } text && /^ / { print; next } { text = 0 }' \
     "$doc/copyright" | cmp -s "$work/licence" - ||
@@ -87,5 +85,5 @@ done
 echo "deb_installs: copyright, changelog.gz of $version and both manual pages in place"
 
 # The installed-root check and a real start (on an X session with a private bus of its own).
-bash "$check_deb" "$deb" || fail "check-deb.sh rejected $(basename "$deb")"
+bash "$check_package" "$deb" || fail "check-package.sh rejected $(basename "$deb")"
 echo "deb_installs: PASS"

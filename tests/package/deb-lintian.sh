@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-# deb_lintian: runs lintian, Debian's package checker, on the package that make-deb.sh made.
+# deb_lintian: runs lintian, Debian's package checker, on the package that make-package.sh made.
 # Prints lintian's whole output (info tags included) and fails on any error (E:) or warning
 # (W:), and on any hardening tag whatever its level.
 #   tests/package/deb-lintian.sh DEB_DIR LINTIAN
@@ -19,6 +19,7 @@ source "$(dirname "$0")/package-test.sh"
 [ $# -eq 2 ] || fail "usage: $0 DEB_DIR LINTIAN"
 deb_dir=$1 lintian=$2
 one_package "$deb_dir"
+deb=$package
 work_folder
 
 # --fail-on makes lintian itself exit non-zero on an error or a warning; the tag lines are

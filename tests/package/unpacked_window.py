@@ -26,18 +26,18 @@ def check(binary, wm_class):
         window = player.start(binary)
         if not player.game.alive():
             raise Failure("the game exited right after showing its window")
-        print(f"check-deb: {window}")
+        print(f"check-package: {window}")
         if wm_class:
             classes = window.wm_class()
             if wm_class not in classes:
                 raise Failure(f"StartupWMClass={wm_class} but the window has WM_CLASS {classes}")
-            print(f"check-deb: WM_CLASS {classes}")
+            print(f"check-package: WM_CLASS {classes}")
         player.end()
-    print("check-deb: the game ran and was ended")
+    print("check-package: the game ran and was ended")
 
 
 if __name__ == "__main__":
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     sys.exit(run(lambda: check(os.path.abspath(sys.argv[1]), (sys.argv[2:] or [""])[0]),
-                 deadline=WAIT + 30, name="check-deb"))
+                 deadline=WAIT + 30, name="check-package"))
