@@ -22,12 +22,14 @@ controls   the AT-SPI view: windows, states, the main window's controls and thei
 processes  every started process ends with its whole session, on every way out
 runner     run() (exit status, signals, deadline), wait_for() (waits on conditions), say()
 player     Player: the moves of a person at the game (F2, digits, OK, dialogs, questions, menus)
+facts      the game's texts and colours as the rules give them (kadrelo-facts.json, from the build)
 """
 
+from . import facts
 from .errors import Failure, Interrupted, Skip
 from .player import Player
 from .runner import require, require_modules, run, say, wait_for
 from .sessions import WaylandSession, XSession
 
-__all__ = ["Failure", "Interrupted", "Player", "Skip", "WaylandSession", "XSession", "require",
-           "require_modules", "run", "say", "wait_for"]
+__all__ = ["Failure", "Interrupted", "Player", "Skip", "WaylandSession", "XSession", "facts",
+           "require", "require_modules", "run", "say", "wait_for"]
