@@ -3,12 +3,12 @@
 """Drives the real Kadrelo program in a private desktop session.
 
     sys.path.insert(0, "<repository>/tests/harness")
-    from kadrelo_harness import XSession, Failure, run, say, wait_for
+    from kadrelo_harness import XSession, Failure, facts, run, say, wait_for
 
     def body():
         with XSession(accessibility=True) as session:
             game = session.start_program([binary])
-            main = session.wait_window("Kadrelo", game)
+            main = session.wait_window(facts.idle_title(), game)
             board = session.accessible(game).board()   # controls found by name
             session.x.focus(main)
             session.x.key("F2")
