@@ -100,14 +100,11 @@ void require(bool holds, std::string_view what) {
         throw std::runtime_error("the game did not reach " + std::string(what));
 }
 
-// Every game starts from these draws; the secret they make is read back from the game.
-kadrelo::fakes::ScriptedDraws draws() {
-    return kadrelo::fakes::ScriptedDraws{1, 2, 3, 4};
-}
-
 // A game brought to the state in question, each from a fresh start.
 struct States {
-    kadrelo::fakes::ScriptedDraws source = draws();
+    // Where every game's secret comes from; a state that needs the secret reads it back from
+    // its game.
+    kadrelo::fakes::ScriptedDraws source{1, 2, 3, 4};
 
     Game idle() { return Game(source); }
 
