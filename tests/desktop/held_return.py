@@ -10,6 +10,7 @@ on its 2nd Try with one line of history and no other dialog.
 """
 
 import os
+import re
 import sys
 import time
 
@@ -27,7 +28,7 @@ def body(binary):
         player.start(binary, draws="1,2,3,4")
         player.new_game()
         player.type("5678")
-        app, ok = player.app, player.button("OK")
+        app, ok = player.app, player.button(re.escape(facts.text("okCaption")))
         wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, player.game)
         # The digits brought the focus to the board; Tab brings it to OK.
         player.keys("Tab")
