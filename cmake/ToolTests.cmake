@@ -13,7 +13,8 @@
 #
 # A test written against tests/harness runs as "${KADRELO_PYTHON} script.py ...": name python3
 # and Xlib among its needs. SKIP_RETURN_CODE 77 is set on every such test, so a driver may also
-# skip itself at run time.
+# skip itself at run time. Every such test finds the game's texts and colours, as the build
+# wrote them from the rules (tests/facts), in the file KADRELO_FACTS names.
 
 set(KADRELO_PYTHON /usr/bin/python3 CACHE FILEPATH
     "Python 3 for the tests that drive the real program (Debian's, with its python3-* modules)")
@@ -119,9 +120,8 @@ function(kadrelo_add_tool_test)
     # "outside" marks every such test, so that the quick inner loop (the "fast" test preset) can
     # leave them all out.
     set_tests_properties(${arg_NAME} PROPERTIES LABELS "outside;${arg_LABELS}")
-    if(arg_ENVIRONMENT)
-        set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
-    endif()
+    set(environment KADRELO_FACTS=${KADRELO_FACTS_FILE} ${arg_ENVIRONMENT})
+    set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # What every test on tests/harness's XSession needs, and what the accessibility bus adds.

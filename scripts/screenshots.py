@@ -19,12 +19,12 @@ from the running game by their accessible names.
 """
 
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "harness"))
-from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
-from kadrelo_harness.player import ABOUT, LOSS, WIN  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, facts, run, say  # noqa: E402
 
 LIMIT = 20
 
@@ -58,7 +58,7 @@ class Shots:
         p.ok()
         self.rest_pointer()
         dialog = p.wait_result()
-        if dialog.title() == WIN:
+        if dialog.title() == facts.verdict("4H0B"):
             raise Failure(f"{digits} cracked the code by chance; run the script again")
         say(f"guess {digits}: {dialog.title()}")
         return dialog
@@ -75,10 +75,11 @@ def shoot_all(binary, out):
         s.shoot("main-idle", p.main)
 
         about = p.about()
-        if about.title() != ABOUT:
-            raise Failure(f"the About box is titled {about.title()!r}, not {ABOUT}")
+        if about.title() != facts.text("aboutTitle"):
+            raise Failure(f"the About box is titled {about.title()!r}, not "
+                          f"{facts.text('aboutTitle')}")
         s.shoot("about", about)
-        p.acknowledge(ABOUT)
+        p.acknowledge(facts.text("aboutTitle"))
 
         p.new_game()
         for digits in ("1234", "5678"):
@@ -88,15 +89,16 @@ def shoot_all(binary, out):
         for digit in (3, 4, 4):  # tile 3 marked once (fuchsia), tile 4 twice (black)
             p.mark(digit)
             s.rest_pointer()
-        p.wait_names("解答欄 1（9）", "解答欄 2（0）", "タイル 3（.*マーク 赤紫）",
-                     "タイル 4（.*マーク 黒）")
+        p.wait_names(*(re.escape(name) for name in (
+            facts.slot_name(0, 9), facts.slot_name(1, 0), facts.tile_name("usable.fuchsia", 3),
+            facts.tile_name("usable.black", 4))))
         s.shoot("main-playing", p.main)
 
         p.type("12")
         p.ok()
         s.rest_pointer()
         result = p.wait_result()
-        if result.title() == WIN:
+        if result.title() == facts.verdict("4H0B"):
             raise Failure("cracked the code by chance; run again")
         s.shoot("result", p.main, result)
         p.acknowledge(result.title())
@@ -104,14 +106,14 @@ def shoot_all(binary, out):
         p.keys("F2")
         s.shoot("question", p.wait_question())
         p.answer_question(yes=True)  # はい is the default
-        s.shoot("reveal", p.wait_dialog(LOSS))
-        p.acknowledge(LOSS)
+        s.shoot("reveal", p.wait_dialog(facts.text("lossVerdict")))
+        p.acknowledge(facts.text("lossVerdict"))
         p.wait_no_dialog("the reveal")
         p.end()
 
         s.start_game(40, 40, env={"QT_SCALE_FACTOR": "2"})
         p.keys("F2", "4", "7")
-        p.wait_names("解答欄 1（4）", "解答欄 2（7）")
+        p.wait_names(re.escape(facts.slot_name(0, 4)), re.escape(facts.slot_name(1, 7)))
         s.shoot("main-hidpi", p.main)
         p.end()
     say(f"done: {out}")

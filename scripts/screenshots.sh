@@ -5,8 +5,10 @@
 # a window manager (Openbox, so title bars are drawn); which ones and how: scripts/screenshots.py.
 #
 # Usage: scripts/screenshots.sh [path/to/kadrelo]
-# Without a binary it builds one (Release, in build-shots/). Installs the Debian packages it
-# needs when they are missing (Openbox among them).
+# Without a binary it builds one (Release, in build-shots/) and the texts the script waits for.
+# With one, those texts come from KADRELO_FACTS, or else from the default build (build/);
+# kadrelo_harness.facts says so. Installs the Debian packages it needs when they are missing
+# (Openbox among them).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,8 +26,10 @@ else
     bash "$repo/scripts/ensure-packages.sh" "${KADRELO_BUILD_PACKAGES[@]}" "${shot_packages[@]}"
     cmake -S "$repo" -B "$repo/build-shots" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF -DKADRELO_BUILD_BENCHMARKS=OFF
-    cmake --build "$repo/build-shots" --target kadrelo
+    # The game and the texts the script waits for (tests/facts).
+    cmake --build "$repo/build-shots" --target kadrelo kadrelo_facts
     binary=$repo/build-shots/app/kadrelo
+    export KADRELO_FACTS=${KADRELO_FACTS:-$repo/build-shots/tests/facts/kadrelo-facts.json}
 fi
 mkdir -p "$repo/docs/screenshots"
 exec /usr/bin/python3 "$repo/scripts/screenshots.py" "$binary" "$repo/docs/screenshots"

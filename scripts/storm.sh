@@ -7,7 +7,9 @@
 # STORM_KEEP): tests/storm/storm.py.
 #
 # Usage: scripts/storm.sh [PATH-TO-KADRELO]
-#   Without a path it builds the kadrelo target in build-storm (STORM_BUILD_DIR) first.
+#   Without a path it builds the kadrelo target in build-storm (STORM_BUILD_DIR) first, and
+#   the texts the storm waits for (kadrelo_facts); with one, they come from KADRELO_FACTS or
+#   else the default build (build/), as kadrelo_harness.facts says.
 # Needs Xvfb, dbus-daemon, python3-xlib and the accessibility bus (at-spi2-core,
 # python3-pyatspi); without them it exits with status 77.
 set -u
@@ -23,8 +25,9 @@ else
     echo "building kadrelo in $build"
     cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF \
         -DKADRELO_BUILD_BENCHMARKS=OFF >/dev/null || exit 1
-    cmake --build "$build" --target kadrelo || exit 1
+    cmake --build "$build" --target kadrelo kadrelo_facts || exit 1
     binary=$build/app/kadrelo
+    export KADRELO_FACTS=${KADRELO_FACTS:-$build/tests/facts/kadrelo-facts.json}
 fi
 [ -x "$binary" ] || { echo "FAIL: $binary is not an executable"; exit 1; }
 exec "$python" "$root/tests/storm/storm.py" "$binary"

@@ -18,8 +18,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, Player, XSession, run, say, wait_for  # noqa: E402
-from kadrelo_harness.player import GAME_MENU, HELP_MENU, NO, YES  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, facts, run, say, wait_for  # noqa: E402
 
 # The whole run, set-up and tear-down included, ends within this many seconds.
 DEADLINE_SECONDS = int(os.environ.get("KADRELO_ATSPI_DEADLINE", "100"))
@@ -60,51 +59,59 @@ def check(condition, message):
 
 def play(p):
     app = p.app
+    name, idle = facts.text("gameName"), facts.idle_title()
+    start, ok, clear = (facts.text(key) for key in ("startCaption", "okCaption", "clearCaption"))
     # -- The application and its main window -------------------------------------------------
-    check((app.app.name or "").lower() == "kadrelo",
+    check((app.app.name or "").lower() == name.lower(),
           f"the application on the accessibility bus is named {app.app.name!r}")
     wait(p, "the main window", lambda: app.windows("frame"))
-    check(app.frame().name == "Kadrelo", f"the idle window is named {app.frame().name!r}")
-    windows = [w for w in p.x.windows(pid=p.game.pid) if w.title() == "Kadrelo"]
-    check(windows == [p.main], f"expected one window titled Kadrelo, found {windows}")
+    check(app.frame().name == idle, f"the idle window is named {app.frame().name!r}")
+    windows = [w for w in p.x.windows(pid=p.game.pid) if w.title() == idle]
+    check(windows == [p.main], f"expected one window titled {idle}, found {windows}")
     log(f"main window {p.main.id:#x} named {app.frame().name!r}")
     # The window carries the game's icon for title bars and task switchers.
     check(p.main.has_icon(), "the main window has no icon (_NET_WM_ICON)")
 
     # -- Idle: what is exposed --------------------------------------------------------------
     tiles = p.tiles()
-    check(sorted(tiles) == list("0123456789"), f"tiles found for digits {sorted(tiles)}")
-    check(set(tiles.values()) == {"使用不可"}, f"idle tiles read {tiles}")
-    check(p.slots() == ["空"] * 4, f"idle slots read {p.slots()}")
-    panels = app.find_all(app.frame(), role="label", name=r"(タイル|解答欄) .*")
+    check(sorted(tiles) == list(range(10)), f"tiles found for digits {sorted(tiles)}")
+    check(set(tiles.values()) == {"unusable"}, f"idle tiles read {tiles}")
+    check(p.slots() == [None] * 4, f"idle slots read {p.slots()}")
+    prefixes = "|".join(re.escape(prefix) for prefix in (facts.tile_prefix(), facts.slot_prefix()))
+    panels = app.find_all(app.frame(), role="label", name=f"({prefixes}).*")
     check(len(panels) == 14, f"{len(panels)} labels are named as tiles or slots")
-    for name, sensitive in (("スタート", True), ("OK", False), ("クリア", False)):
-        check(app.sensitive(p.button(name)) == sensitive,
-              f"idle: button {name} sensitive={not sensitive}, expected {sensitive}")
-    check(app.find_one(app.frame(), "list").name == "履歴", "the history list is not named 履歴")
+    for button, sensitive in ((start, True), (ok, False), (clear, False)):
+        check(app.sensitive(p.button(re.escape(button))) == sensitive,
+              f"idle: button {button} sensitive={not sensitive}, expected {sensitive}")
+    history = facts.text("historyName")
+    check(app.find_one(app.frame(), "list").name == history,
+          f"the history list is not named {history}")
     check(p.history() == [], f"idle history is {p.history()}")
     menubar = app.find_one(app.frame(), "menu bar")
     top_items = [item.name.replace("&", "") for item in menubar
                  if item is not None and item.getRoleName() == "menu item"]
-    check(top_items == ["ゲーム(G)", "ヘルプ(H)"], f"menu bar items {top_items}")
+    check(top_items == [facts.accessible("gameMenu"), facts.accessible("helpMenu")],
+          f"menu bar items {top_items}")
     entries = {a.name.replace("&", "") for a in app.find_all(menubar, role="menu item")}
-    for entry in ("スタート(S)", "Kadrelo の終了(X)", "バージョン情報(A)..."):
+    for entry in (facts.accessible(key)
+                  for key in ("startMenuItem", "exitMenuItem", "aboutMenuItem")):
         check(entry in entries, f"menu entry {entry!r} missing from {sorted(entries)}")
     log("idle window reads right: 10 tiles, 4 empty slots, buttons, history, menus")
 
     # -- The About box from the Help menu (Alt+H, A) ----------------------------------------
-    open_menu(p, "alt+h", HELP_MENU)
+    open_menu(p, "alt+h", facts.accessible("helpMenu"))
     p.send("a")
     about = wait(p, "the About box", lambda: app.windows("dialog"))
     check(len(about) == 1, f"dialogs on screen: {[d.name for d in about]}")
     about = about[0]
-    check(about.name == "バージョン情報", f"the About box is named {about.name!r}")
+    check(about.name == facts.text("aboutTitle"), f"the About box is named {about.name!r}")
     labels = [a.name for a in app.find_all(about, role="label")]
-    check("Kadrelo" in labels, f"the About box's labels {labels} do not name Kadrelo")
-    check(any(re.fullmatch(r"Version [0-9]+\.[0-9]+", text) for text in labels),
+    check(name in labels, f"the About box's labels {labels} do not name {name}")
+    version = facts.pattern("versionLine", version=r"[0-9]+\.[0-9]+")
+    check(any(re.fullmatch(version, text) for text in labels),
           f"the About box's labels {labels} show no version")
     images = [a.name for a in app.find_all(about, role="image")]
-    check(images == ["Kadrelo"], f"the About box shows no icon named Kadrelo (images: {images})")
+    check(images == [name], f"the About box shows no icon named {name} (images: {images})")
     wait(p, "the About box to take the focus", lambda: "active" in app.states(about))
     p.send("Return")
     wait(p, "the About box to close", lambda: not app.windows("dialog"))
@@ -113,39 +120,42 @@ def play(p):
     # -- F2 starts a game ---------------------------------------------------------------------
     focus_main(p)
     p.send("F2")
-    wait(p, "the title 'Kadrelo - 1st Try'", lambda: app.frame().name == "Kadrelo - 1st Try")
-    wait(p, "every tile to read 使用可",
-         lambda: set(p.tiles().values()) == {"使用可"})
-    check(p.slots() == ["空"] * 4, f"new game slots read {p.slots()}")
-    check(not app.sensitive(p.button("OK")), "OK is sensitive with no digit placed")
-    log("F2 started the game: 'Kadrelo - 1st Try', every tile usable")
+    first_try = facts.try_title(1)
+    wait(p, f"the title {first_try!r}", lambda: app.frame().name == first_try)
+    wait(p, "every tile to read usable",
+         lambda: set(p.tiles().values()) == {"usable"})
+    check(p.slots() == [None] * 4, f"new game slots read {p.slots()}")
+    ok_button = re.escape(ok)
+    check(not app.sensitive(p.button(ok_button)), "OK is sensitive with no digit placed")
+    log(f"F2 started the game: {first_try!r}, every tile usable")
 
     # -- Digits from the keyboard ---------------------------------------------------------------
     p.send("5")
-    wait(p, "slot 1 to read 5", lambda: p.slots() == ["5", "空", "空", "空"])
-    check(p.tiles()["5"] == "配置済み", f"tile 5 reads {p.tiles()['5']}")
-    check(not app.sensitive(p.button("OK")), "OK is sensitive with one digit placed")
+    wait(p, "slot 1 to read 5", lambda: p.slots() == ["5", None, None, None])
+    check(p.tiles()[5] == "placed", f"tile 5 reads {p.tiles()[5]}")
+    check(not app.sensitive(p.button(ok_button)), "OK is sensitive with one digit placed")
     p.send("9")
-    wait(p, "slot 2 to read 9", lambda: p.slots() == ["5", "9", "空", "空"])
+    wait(p, "slot 2 to read 9", lambda: p.slots() == ["5", "9", None, None])
     p.send("Escape")  # Esc presses クリア
-    wait(p, "Esc (クリア) to empty the slots", lambda: p.slots() == ["空"] * 4)
-    wait(p, "every tile to read 使用可 after クリア",
-         lambda: set(p.tiles().values()) == {"使用可"})
+    wait(p, "Esc (クリア) to empty the slots", lambda: p.slots() == [None] * 4)
+    wait(p, "every tile to read usable after クリア",
+         lambda: set(p.tiles().values()) == {"usable"})
     p.send("5", "6", "7", "8")
     wait(p, "the slots to read 5 6 7 8", lambda: p.slots() == ["5", "6", "7", "8"])
     tiles = p.tiles()
-    for digit in "0123456789":
-        expected = "配置済み" if digit in "5678" else "使用可"
+    for digit in range(10):
+        expected = "placed" if digit in (5, 6, 7, 8) else "usable"
         check(tiles[digit] == expected, f"tile {digit} reads {tiles[digit]}, not {expected}")
-    wait(p, "OK to become sensitive", lambda: app.sensitive(p.button("OK")))
-    check(app.sensitive(p.button("クリア")), "クリア is insensitive with four digits placed")
+    wait(p, "OK to become sensitive", lambda: app.sensitive(p.button(ok_button)))
+    check(app.sensitive(p.button(re.escape(clear))),
+          "クリア is insensitive with four digits placed")
     p.send("BackSpace")
-    wait(p, "Backspace to empty slot 4", lambda: p.slots() == ["5", "6", "7", "空"])
-    check(p.tiles()["8"] == "使用可", f"tile 8 reads {p.tiles()['8']} once taken back")
-    check(not app.sensitive(p.button("OK")), "OK stays sensitive with slot 4 emptied")
+    wait(p, "Backspace to empty slot 4", lambda: p.slots() == ["5", "6", "7", None])
+    check(p.tiles()[8] == "usable", f"tile 8 reads {p.tiles()[8]} once taken back")
+    check(not app.sensitive(p.button(ok_button)), "OK stays sensitive with slot 4 emptied")
     p.send("8")
     wait(p, "the slots to read 5 6 7 8 again", lambda: p.slots() == ["5", "6", "7", "8"])
-    wait(p, "OK to become sensitive again", lambda: app.sensitive(p.button("OK")))
+    wait(p, "OK to become sensitive again", lambda: app.sensitive(p.button(ok_button)))
     log("keys 5 9, Esc, 5 6 7 8, Backspace, 8 read back from the slots and tiles")
 
     # -- OK through its accessible action: the result dialog ------------------------------------
@@ -158,12 +168,17 @@ def play(p):
     labels = [a.name for a in app.find_all(result, role="label")]
     check(len(labels) == 1, f"the result dialog's labels: {labels}")
     code = labels[0]
-    check(re.fullmatch(r"[0-4]H[0-4]B|正解", code), f"the result reads {code!r}")
-    if code != "正解":
+    cracked = code == facts.text("crackedLabel")
+    check(cracked or re.fullmatch(r"[0-4]H[0-4]B", code), f"the result reads {code!r}")
+    if not cracked:
         hits, blows = int(code[0]), int(code[2])
         check(hits + blows <= 4 and (hits, blows) not in ((3, 1), (4, 0)),
               f"{code} cannot be the score of four different digits")
-    check(len(app.find_all(result, role="push button", name="OK")) == 1,
+    else:
+        code = "4H0B"
+    check(verdict == facts.verdict(code),
+          f"the result {code} is titled {verdict!r}, not {facts.verdict(code)!r}")
+    check(len(app.find_all(result, role="push button", name=ok_button)) == 1,
           "the result dialog has no OK button")
     log(f"result dialog {verdict!r} reads {code!r}")
     wait(p, "the result dialog to take the focus", lambda: "active" in app.states(result))
@@ -172,46 +187,46 @@ def play(p):
     history = wait(p, "one history line", lambda: p.history())
     check(len(history) == 1, f"history after one guess: {history}")
     # The list shows "  5678  -->  1H2B"; assistive technology reads it as words.
-    hits, blows = ("4H0B" if code == "正解" else code).rstrip("B").split("H")
-    check(history[0] == f"5678、{hits} ヒット {blows} ブロー",
+    check(history[0] == facts.history_speech("5678", code),
           f"the history line reads {history[0]!r}, not the result {code!r} in words")
     log(f"history reads {history[0]!r}")
 
-    if code == "正解":
+    if cracked:
         # Cracked at the first try (1 in 5040): the game asks whether to play again.
         p.play_again(yes=False, by="action", seconds=20)
-        wait(p, "the idle title", lambda: app.frame().name == "Kadrelo")
+        wait(p, "the idle title", lambda: app.frame().name == idle)
         focus_main(p)
-        p.quit(GAME_MENU)
+        p.quit(facts.accessible("gameMenu"))
         return None
 
-    check(app.frame().name == "Kadrelo - 2nd Try",
-          f"after one guess the title is {app.frame().name!r}")
+    second_try = facts.try_title(2)
+    check(app.frame().name == second_try, f"after one guess the title is {app.frame().name!r}")
 
     # -- Quitting from the menu during a game: the question, then the reveal --------------------
     def ask_to_quit():
         focus_main(p)
-        p.quit(GAME_MENU)
+        p.quit(facts.accessible("gameMenu"))
         alerts = wait(p, "the question", lambda: app.windows("alert"))
         check(len(alerts) == 1, f"alerts on screen: {[a.name for a in alerts]}")
         question = alerts[0]
         texts = [a.name for a in app.find_all(question, role="label")]
-        check("このゲームを終了しますか？" in texts, f"the question reads {texts}")
+        check(facts.text("askEndGame") in texts, f"the question reads {texts}")
         return question
 
     question = ask_to_quit()
-    p.press(NO, question)
+    p.press(re.escape(facts.accessible("noAnswer")), question)
     wait(p, "the question to close", lambda: not app.windows("alert"))
     check(p.game.alive(), "the game exited although the answer was いいえ")
-    check(app.frame().name == "Kadrelo - 2nd Try", f"after いいえ the title is {app.frame().name!r}")
+    check(app.frame().name == second_try, f"after いいえ the title is {app.frame().name!r}")
     log("answered いいえ: the game goes on")
 
     question = ask_to_quit()
-    p.press(YES, question)
+    p.press(re.escape(facts.accessible("yesAnswer")), question)
     reveal = wait(p, "the reveal dialog", lambda: app.windows("dialog"))[0]
-    check(reveal.name == "あなたの負け！", f"the reveal dialog is named {reveal.name!r}")
+    check(reveal.name == facts.text("lossVerdict"), f"the reveal dialog is named {reveal.name!r}")
     labels = [a.name for a in app.find_all(reveal, role="label")]
-    match = re.fullmatch(r"正解は ([0-9]{4}) でした。", labels[0] if len(labels) == 1 else "")
+    match = re.fullmatch(facts.pattern("revealLabel", secret="([0-9]{4})"),
+                         labels[0] if len(labels) == 1 else "")
     check(match, f"the reveal reads {labels}")
     secret = match.group(1)
     check(len(set(secret)) == 4, f"the revealed code {secret} repeats a digit")

@@ -17,13 +17,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
-from kadrelo_harness.player import ABOUT, FIRST_TRY, IDLE, LOSS, WIN  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, facts, run, say  # noqa: E402
 from kadrelo_harness.titlebar import TitlePictures, shows_title  # noqa: E402
 
 LIMIT = 20
-# The secret is 1234 (draws 1, 2, 3, 4); each guess and the verdict it earns.
-GUESSES = (("5678", "残念！"), ("1305", "まだまだ！"), ("2310", "もう少し！"), ("1243", "惜しい！"))
+# The secret is 1234 (draws 1, 2, 3, 4); each guess and the result it earns, one for each
+# verdict short of a win (the words come from the rules: facts).
+GUESSES = (("5678", "0H0B"), ("1305", "1H1B"), ("2310", "0H3B"), ("1243", "2H2B"))
 
 
 def check_dialog(player, title, pictures, problems):
@@ -42,15 +42,20 @@ def check_dialog(player, title, pictures, problems):
 
 def one_session(binary, locale, problems):
     say(f"-- {locale}")
+    loss, win, about = facts.text("lossVerdict"), facts.verdict("4H0B"), facts.text("aboutTitle")
+    verdicts = [(guess, facts.verdict(code)) for guess, code in GUESSES]
+    unplayed = set(facts.verdicts().values()) - {win} - {verdict for _, verdict in verdicts}
+    if unplayed:
+        raise Failure(f"no guess of {GUESSES} earns the verdicts {sorted(unplayed)}")
     with XSession(window_manager=True, accessibility=True, locale=locale) as session:
         pictures = TitlePictures(session.x)
-        for title in [verdict for _, verdict in GUESSES] + [LOSS, WIN, ABOUT]:
+        for title in [verdict for _, verdict in verdicts] + [loss, win, about]:
             pictures.of(title)
         player = Player(session, step=LIMIT)
         player.start(binary, draws="1,2,3,4")
         player.new_game()
 
-        for guess, verdict in GUESSES:
+        for guess, verdict in verdicts:
             player.clear()
             player.type(guess)
             player.ok()
@@ -59,21 +64,21 @@ def one_session(binary, locale, problems):
 
         # Giving the game up: the question, answered Yes, then the loss.
         player.give_up(yes=True)
-        check_dialog(player, LOSS, pictures, problems)
-        player.acknowledge(LOSS)
+        check_dialog(player, loss, pictures, problems)
+        player.acknowledge(loss)
 
         # The new game's secret is 1234 again: the win, then No to playing again.
-        player.wait_title(FIRST_TRY)
+        player.wait_title(facts.try_title(1))
         player.type("1234")
         player.ok()
-        check_dialog(player, WIN, pictures, problems)
-        player.acknowledge(WIN)
+        check_dialog(player, win, pictures, problems)
+        player.acknowledge(win)
         player.play_again(yes=False)
-        player.wait_title(IDLE)
+        player.wait_title(facts.idle_title())
 
         player.about()
-        check_dialog(player, ABOUT, pictures, problems)
-        player.acknowledge(ABOUT)
+        check_dialog(player, about, pictures, problems)
+        player.acknowledge(about)
 
 
 def body(binary, locale):

@@ -10,11 +10,12 @@ on its 2nd Try with one line of history and no other dialog.
 """
 
 import os
+import re
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, Player, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, facts, run, say, wait_for  # noqa: E402
 
 LIMIT = 20
 HOLD = 1.5  # seconds: the repeat delay, then about 25 repeats a second
@@ -27,7 +28,7 @@ def body(binary):
         player.start(binary, draws="1,2,3,4")
         player.new_game()
         player.type("5678")
-        app, ok = player.app, player.button("OK")
+        app, ok = player.app, player.button(re.escape(facts.text("okCaption")))
         wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, player.game)
         # The digits brought the focus to the board; Tab brings it to OK.
         player.keys("Tab")
@@ -36,12 +37,13 @@ def body(binary):
 
         say(f"Return held {HOLD}s on OK")
         x.hold("Return", HOLD)
-        result = player.wait_dialog("残念！")
+        # The secret is 1234: 5678 scores 0H0B.
+        result = player.wait_dialog(facts.verdict("0H0B"))
         time.sleep(0.5)  # any late repeat would have acted by now
         shown = player.dialogs()
         if shown != [result]:
             raise Failure(f"after the hold on OK the windows are {shown}, not the result alone")
-        if player.title() != "Kadrelo - 1st Try":
+        if player.title() != facts.try_title(1):
             raise Failure(f"the hold on OK went on to {player.title()!r}")
         say(f"  the result {result.title()!r} is open, the game still on {player.title()!r}")
 
@@ -53,11 +55,11 @@ def body(binary):
         shown = player.dialogs()
         if shown:
             raise Failure(f"the hold on the result opened {shown}")
-        if player.title() != "Kadrelo - 2nd Try":
+        if player.title() != facts.try_title(2):
             raise Failure(f"the game is on {player.title()!r}, not on its 2nd Try")
         lines = player.history()
         # Assistive technology reads the line "  5678  -->  0H0B" as words.
-        if lines != ["5678、0 ヒット 0 ブロー"]:
+        if lines != [facts.history_speech("5678", "0H0B")]:
             raise Failure(f"the history holds {lines}")
         say(f"  {player.title()!r}, history {lines}")
     print("PASS: each held Return acted once: one guess scored, one result acknowledged")

@@ -16,9 +16,9 @@ their accessible names (AT-SPI).
 Afterwards the program must still be alive and still answer: every open dialog is answered
 with Return, and a celebration under way is waited out until its play-again question, which
 is answered too; F2 (giving up a running game: Return to the question, Return to the reveal)
-must give the title "Kadrelo - 1st Try"; a mouse drag of tile 4 onto the fourth slot must put
+must give the first try's title; a mouse drag of tile 4 onto the fourth slot must put
 4 there, the keys 1 2 3 must fill the first three slots, and OK must open the result dialog
-"お見事！" (the draws are fixed, so every secret is 1234); then Return, the board blinks, the
+of a win (the draws are fixed, so every secret is 1234); then Return, the board blinks, the
 play-again question (Return: yes), and Game > Exit (Alt+G X) with Return to the question and
 to the reveal must end the program with exit status 0. If the program dies or stops
 answering, the seed and the last 50 events are printed.
@@ -39,8 +39,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, Player, XSession, run, say  # noqa: E402
-from kadrelo_harness.player import ASK_AGAIN, FIRST_TRY, IDLE, LOSS, QUESTION, WIN  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, facts, run, say  # noqa: E402
 
 
 def number_from_env(name, default):
@@ -170,7 +169,7 @@ class Storm:
         return f"slot{index + 1}", self.slot_point(index)
 
     def button(self):
-        name = self.rng.choice(("スタート", "OK", "クリア"))
+        name = self.rng.choice(list(self.board.buttons))  # スタート, OK, クリア
         return name, self.button_point(name)
 
     # -- events ---------------------------------------------------------------------------------
@@ -253,7 +252,7 @@ class Storm:
         self.record("burst", f"keys {' '.join(keys)} to main")
         self.send(self.keys_to, self.main, keys)
         if self.rng.randrange(10) < 7:
-            x, y = self.button_point("OK")
+            x, y = self.button_point(facts.text("okCaption"))
             self.record("click", f"left OK({x},{y})")
             self.send(self.x.click, x, y, 1)
 
@@ -285,7 +284,7 @@ class Storm:
             time.sleep(0.05)
             if then == 2:
                 self.x.focus(self.main, seconds=0.5)
-                self.x.click(*self.button_point("OK"))
+                self.x.click(*self.button_point(facts.text("okCaption")))
             else:
                 keys = {0: ("Return",), 1: ("space",), 3: ("F2",)}.get(then, ("alt+h", "a"))
                 self.keys_to(self.main, keys, 0.04)
@@ -367,7 +366,7 @@ class Storm:
                 calm_since = None
             elif self.player.celebrating():
                 say("the board blinks: waiting for the play-again question")
-                self.player.wait_question(ASK_AGAIN)
+                self.player.wait_question(facts.text("askPlayAgain"))
                 calm_since = None
                 continue
             elif calm_since is None:
@@ -400,12 +399,14 @@ class Storm:
         # 2. F2 starts a fresh game; a running one is given up first (question, reveal).
         self.record("check", f"F2 (title {title!r})")
         player.keys("F2")
-        if title.startswith("Kadrelo - ") and title.endswith(" Try"):
-            self.answer(QUESTION)
-            self.answer(LOSS)
-        elif title != IDLE:
+        question, loss = facts.text("questionCaption"), facts.text("lossVerdict")
+        first_try, win = facts.try_title(1), facts.verdict("4H0B")
+        if facts.try_number(title):
+            self.answer(question)
+            self.answer(loss)
+        elif title != facts.idle_title():
             raise Failure(f"unexpected title {title!r}")
-        player.wait_title(FIRST_TRY)
+        player.wait_title(first_try)
         time.sleep(0.5)
         self.scan()
         if self.dialogs:
@@ -416,25 +417,25 @@ class Storm:
         self.record("check", "drag tile 4 -> slot 4")
         player.focus()
         player.drag(4, 4, steps=3, pause=0.1)
-        player.wait_slots("空", "空", "空", "4")
+        player.wait_slots(None, None, None, "4")
         self.record("check", "keys 1 2 3")
         player.keys("1", "2", "3", delay=0.08)
         player.wait_slots("1", "2", "3", "4")
         self.record("check", "click OK")
         player.ok()
-        self.answer(WIN)
-        player.wait_title(FIRST_TRY)
+        self.answer(win)
+        player.wait_title(first_try)
         # The board blinks, then: play again? Yes starts a new game.
-        player.wait_question(ASK_AGAIN)
-        self.answer(QUESTION)
-        player.wait_title(FIRST_TRY)
+        player.wait_question(facts.text("askPlayAgain"))
+        self.answer(question)
+        player.wait_title(first_try)
 
         # 4. Game > Exit during that game: the question, the reveal, then the program ends.
         self.record("check", "alt+g")
         self.record("check", "x")
         player.quit()
-        self.answer(QUESTION)
-        self.answer(LOSS)
+        self.answer(question)
+        self.answer(loss)
         status = self.game.wait(self.step)
         if status is None:
             raise Failure(f"the program was still running {self.step}s after Game > Exit")

@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 """The real game on Qt's Wayland platform under a headless compositor (weston, pixman): it
 starts, paints its first frame, and a screenshot of the compositor's output shows the board in
-its colours: a green board holding ten yellow tiles in two rows of five, four cyan slots in a
-row below them and the white history list to the right. Then the game and the compositor are
-ended by their process ids.
+its colours: the board's background holding ten tiles in two rows of five, four square slots
+in a row below them and the white history list to the right. The board's, the tiles' and the
+slots' colours are those the rules give a game not started (kadrelo_harness.facts: green,
+yellow and cyan today); the list's white is Qt's. Then the game and the compositor are ended
+by their process ids.
 
 There is no seat on the headless compositor, so no input is sent; play is covered on the
 offscreen and X11 platforms.
@@ -20,11 +22,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import (Failure, WaylandSession, require, run, say,  # noqa: E402
+from kadrelo_harness import (Failure, WaylandSession, facts, require, run, say,  # noqa: E402
                              wait_for)
 
 LIMIT = 30
-GREEN, YELLOW, CYAN, WHITE = (0, 128, 0), (255, 255, 0), (0, 255, 255), (255, 255, 255)
+WHITE = (255, 255, 255)  # Qt's base colour of a list, which the game leaves as it is
 # A buffer attached to a surface and committed: with WAYLAND_DEBUG the client logs each request.
 ATTACH = re.compile(r"-> wl_surface@(\d+)\.attach\(wl_buffer@\d+")
 
@@ -89,9 +91,10 @@ def distinct(values, tolerance=2):
 
 def board_problems(picture):
     """What is wrong with the board in the picture; empty when it is drawn right."""
-    greens = picture.components(GREEN)
+    board_colour = facts.colour("board")
+    greens = picture.components(board_colour)
     if not greens:
-        return ["no board green (0,128,0) anywhere"]
+        return [f"no board colour {board_colour} anywhere"]
     _, gx0, gy0, gx1, gy1 = greens[0]
     board = (gx0, gy0, gx1, gy1)
 
@@ -101,14 +104,15 @@ def board_problems(picture):
         areas = picture.components(colour, board)
         return [a for a in areas if a[0] * 4 >= areas[0][0]] if areas else []
 
-    tiles, slots, lists = parts(YELLOW), parts(CYAN), parts(WHITE)
+    tile_colour, slot_colour = facts.colour("tile.idle"), facts.colour("slot.idle")
+    tiles, slots, lists = parts(tile_colour), parts(slot_colour), parts(WHITE)
     problems = []
     if len(tiles) != 10:
-        problems.append(f"{len(tiles)} yellow tiles on the board, not 10")
+        problems.append(f"{len(tiles)} tiles of {tile_colour} on the board, not 10")
     elif (distinct(t[2] for t in tiles), distinct(t[1] for t in tiles)) != (2, 5):
         problems.append(f"the tiles are not two rows of five: {tiles}")
     if len(slots) != 4:
-        problems.append(f"{len(slots)} cyan slots on the board, not 4")
+        problems.append(f"{len(slots)} slots of {slot_colour} on the board, not 4")
     else:
         if distinct(s[2] for s in slots) != 1:
             problems.append(f"the slots are not one row: {slots}")
@@ -151,8 +155,9 @@ def paint(binary):
                           + "; ".join(problems))
         if not game.alive():
             raise Failure(f"the game ended (status {game.returncode}) after painting")
-        say(f"the board is drawn (screenshot {shots}): green, 10 yellow tiles in two rows, "
-            f"4 cyan slots below them, the white list right of them")
+        say(f"the board is drawn (screenshot {shots}): {facts.colour('board')}, 10 tiles of "
+            f"{facts.colour('tile.idle')} in two rows, 4 slots of {facts.colour('slot.idle')} "
+            f"below them, the white list right of them")
         game.end()
         session.weston.end()
         if game.alive() or session.weston.alive():

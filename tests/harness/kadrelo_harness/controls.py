@@ -4,20 +4,20 @@
 window's controls found by the names and roles the game publishes, with where they are on the
 screen. The layout lives only in the windows' code; drivers read it from here.
 
-Names the main window publishes (forms/Main.cpp): tiles "タイル 5（使用可）", slots
-"解答欄 1（空）", push buttons スタート, OK and クリア, the history list 履歴.
+Names the main window publishes (forms/Main.cpp) are the rules' texts, which drivers read
+from facts: the tiles' and slots' descriptions, the push buttons スタート, OK and クリア, the
+history list.
 """
 
 import re
 
+from . import facts
 from .errors import Failure
 from .runner import wait_for
 from .geometry import Rect
 
-TILE = re.compile(r"タイル ([0-9])（(.+)）")
-SLOT = re.compile(r"解答欄 ([1-9])（(.+)）")
-BUTTONS = ("スタート", "OK", "クリア")
-HISTORY = "履歴"
+# The main window's push buttons, by their captions' names among the facts.
+BUTTONS = ("startCaption", "okCaption", "clearCaption")
 
 
 def _pyatspi():
@@ -159,20 +159,23 @@ class Board:
         frame = app.frame()
         self.frame = app.extents(frame)
         self.tiles, slots = {}, {}
-        for accessible in app.find_all(frame, role="label", name=r"(タイル|解答欄) .*"):
-            tile, slot = TILE.fullmatch(accessible.name), SLOT.fullmatch(accessible.name)
-            if tile and tile.group(1) not in self.tiles:
-                self.tiles[int(tile.group(1))] = app.extents(accessible)
-            elif slot and int(slot.group(1)) not in slots:
-                slots[int(slot.group(1))] = app.extents(accessible)
+        prefixes = "|".join(re.escape(p) for p in (facts.tile_prefix(), facts.slot_prefix()))
+        for accessible in app.find_all(frame, role="label", name=f"({prefixes}).*"):
+            tile, slot = facts.read_tile(accessible.name), facts.read_slot(accessible.name)
+            if tile and tile[0] not in self.tiles:
+                self.tiles[tile[0]] = app.extents(accessible)
+            elif slot and slot[0] not in slots:
+                slots[slot[0]] = app.extents(accessible)
             else:
                 raise Failure(f"an unexpected or repeated control {accessible.name!r}")
-        if sorted(self.tiles) != list(range(10)) or sorted(slots) != [1, 2, 3, 4]:
-            raise Failure(f"tiles {sorted(self.tiles)} and slots {sorted(slots)} found")
-        self.slots = [slots[number] for number in (1, 2, 3, 4)]
+        if sorted(self.tiles) != list(range(10)) or sorted(slots) != [0, 1, 2, 3]:
+            raise Failure(f"tiles {sorted(self.tiles)} and slots {sorted(slots)} (from 0) found")
+        self.slots = [slots[index] for index in (0, 1, 2, 3)]
+        captions = [facts.text(key) for key in BUTTONS]
         self.buttons = {name: app.extents(app.find_one(frame, "push button", re.escape(name)))
-                        for name in BUTTONS}
-        self.history = app.extents(app.find_one(frame, "list", HISTORY))
+                        for name in captions}
+        self.history = app.extents(app.find_one(frame, "list",
+                                                re.escape(facts.text("historyName"))))
         menubar = app.extents(app.find_one(frame, "menu bar"))
         top = menubar.y + menubar.height
         self.client = Rect(self.frame.x, top, self.frame.width,

@@ -11,7 +11,11 @@ on what the program shows (a title, a dialog, an accessible name), never on a fi
     result = player.wait_result()                     # the result dialog's X window
     player.acknowledge(result.title())                # Return, and it has closed
     player.give_up()                                  # F2, はい to the question
-    player.acknowledge(LOSS)
+    player.acknowledge(facts.text("lossVerdict"))     # the reveal
+
+Every title, question and name it waits for is the rules' own, read from kadrelo_harness.facts;
+so are the constants drivers import from here (IDLE, FIRST_TRY, WIN, LOSS, ...), read when
+first asked for.
 
 What goes through the X server (keys, clicks, titles, dialogs found by title) works in any
 XSession, with or without a window manager: with one a window is given the keyboard as a click
@@ -23,24 +27,42 @@ session has none.
 
 import re
 
+from . import facts
 from .errors import Failure
 from .runner import say, wait_for
 
-IDLE = "Kadrelo"  # the main window's title with no game
-FIRST_TRY = "Kadrelo - 1st Try"
-QUESTION = "Kadrelo"  # the caption of both questions
-ASK_END = "このゲームを終了しますか？"
-ASK_AGAIN = "もう一度遊びますか？"
-WIN = "お見事！"
-LOSS = "あなたの負け！"
-ABOUT = "バージョン情報"
-YES, NO = r"はい.*", r"いいえ.*"  # the questions' buttons, with their mnemonics
-GAME_MENU, HELP_MENU = "ゲーム(G)", "ヘルプ(H)"  # the menu bar's menus, as AT-SPI names them
-
-TILE = re.compile(r"タイル ([0-9])（(.+)）")
-SLOT = re.compile(r"解答欄 ([1-9])（(.+)）")
 MENU_KEYS = {"alt+g": "Game", "alt+h": "Help"}
-QUESTIONS = {ASK_END: "the question to end the game", ASK_AGAIN: "the play-again question"}
+
+# The texts drivers wait for, from the rules (facts): read on first use, so importing this
+# module needs no facts file.
+_TEXTS = {
+    "IDLE": facts.idle_title,  # the main window's title with no game
+    "FIRST_TRY": lambda: facts.try_title(1),
+    "QUESTION": lambda: facts.text("questionCaption"),  # the caption of both questions
+    "ASK_END": lambda: facts.text("askEndGame"),
+    "ASK_AGAIN": lambda: facts.text("askPlayAgain"),
+    "WIN": lambda: facts.verdict("4H0B"),
+    "LOSS": lambda: facts.text("lossVerdict"),
+    "ABOUT": lambda: facts.text("aboutTitle"),
+    # The questions' buttons and the menu bar's menus, as AT-SPI names them (no "&").
+    "YES": lambda: re.escape(facts.accessible("yesAnswer")),
+    "NO": lambda: re.escape(facts.accessible("noAnswer")),
+    "GAME_MENU": lambda: facts.accessible("gameMenu"),
+    "HELP_MENU": lambda: facts.accessible("helpMenu"),
+}
+
+
+def __getattr__(name):
+    """IDLE, FIRST_TRY, QUESTION, ASK_END, ASK_AGAIN, WIN, LOSS, ABOUT; YES and NO (patterns
+    of the questions' buttons); GAME_MENU and HELP_MENU."""
+    if name in _TEXTS:
+        return _TEXTS[name]()
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
+
+
+def _questions():
+    return {facts.text("askEndGame"): "the question to end the game",
+            facts.text("askPlayAgain"): "the play-again question"}
 
 
 class Player:
@@ -73,7 +95,7 @@ class Player:
             env["KADRELO_SCRIPTED_DRAWS"] = draws
         self._app = self._board = None
         self.game = self.session.start_program([*wrapper, binary, *args], name=name, env=env)
-        self.main = self.session.wait_window(IDLE, self.game, seconds or self.step)
+        self.main = self.session.wait_window(facts.idle_title(), self.game, seconds or self.step)
         if self.session.window_manager:
             wait_for("the window manager to frame the main window", self.main.framed,
                      seconds or self.step, self.game)
@@ -142,7 +164,7 @@ class Player:
         if verdict is not None:
             return self.wait_dialog(verdict, alone=True, seconds=seconds)
         dialog = self.wait_dialog(alone=True, seconds=seconds)
-        if dialog.title() in (QUESTION, ABOUT):
+        if dialog.title() in (facts.text("questionCaption"), facts.text("aboutTitle")):
             raise Failure(f"a dialog titled {dialog.title()!r} opened, not a result")
         return dialog
 
@@ -175,7 +197,7 @@ class Player:
     def new_game(self):
         """F2 with no game running: the title of the first try."""
         self.keys("F2")
-        self.wait_title(FIRST_TRY)
+        self.wait_title(facts.try_title(1))
 
     def open_menu(self, key, name=None):
         """Opens a menu of the menu bar by its Alt shortcut and waits for its pop-up; with
@@ -202,7 +224,7 @@ class Player:
         """Help > About (Alt+H, A): the About box."""
         self.open_menu("alt+h")
         self.send("a")
-        return self.wait_dialog(ABOUT, alone=True)
+        return self.wait_dialog(facts.text("aboutTitle"), alone=True)
 
     def answer(self, title, key="Return", seconds=None):
         """Answers the one open dialog, titled exactly title, with key; waits until it has
@@ -224,14 +246,14 @@ class Player:
         """The open question (a dialog titled "Kadrelo"); with text (ASK_END, ASK_AGAIN) the
         accessible alert that reads it (needs the accessibility bus)."""
         if text is None:
-            return self.wait_dialog(QUESTION, alone=True, seconds=seconds)
+            return self.wait_dialog(facts.text("questionCaption"), alone=True, seconds=seconds)
         app = self.app
 
         def alert():
             alerts = [a for a in app.windows("alert") if text in app.labels(a)]
             return alerts[0] if alerts else None
 
-        return wait_for(QUESTIONS.get(text, f"the question {text!r}"), alert,
+        return wait_for(_questions().get(text, f"the question {text!r}"), alert,
                         seconds or self.step, self.game, interval=0.2)
 
     def answer_question(self, yes=True, text=None, by="key", seconds=None):
@@ -241,7 +263,8 @@ class Player:
         if by == "key":
             if text is not None:
                 self.wait_question(text, seconds)
-            return self.answer(QUESTION, "Return" if yes else "Escape", seconds)
+            return self.answer(facts.text("questionCaption"), "Return" if yes else "Escape",
+                               seconds)
         if by != "action":
             raise ValueError(f"answer by {by!r}")
         if text is None:
@@ -249,7 +272,7 @@ class Player:
                                 seconds or self.step, self.game)
         else:
             question = self.wait_question(text, seconds)
-        self.press(YES if yes else NO, question)
+        self.press(re.escape(facts.accessible("yesAnswer" if yes else "noAnswer")), question)
         return question
 
     def give_up(self, yes=True, by="key"):
@@ -286,9 +309,9 @@ class Player:
     def ok(self, by="click"):
         """Presses the board's OK: a click on it, or its accessible action (by="action")."""
         if by == "click":
-            self.x.click(*self.board().buttons["OK"].center())
+            self.x.click(*self.board().buttons[facts.text("okCaption")].center())
         elif by == "action":
-            self.press("OK")
+            self.press(re.escape(facts.text("okCaption")))
         else:
             raise ValueError(f"OK by {by!r}")
 
@@ -311,34 +334,40 @@ class Player:
         """Presses a push button through its accessible action, as a screen reader would."""
         self.app.press(self.button(pattern, window))
 
-    def _read(self, what, prefix, pattern):
-        """{number: status} from the main window's labels whose names begin with prefix, each
-        of which pattern must match in full. (The board over the slots is a panel whose name
-        says what the last key did, "解答欄 1 に 5": it is not a slot.)"""
+    def _read(self, what, prefix, read):
+        """{number: reading} from the main window's labels whose names begin with prefix, each
+        of which read (facts.read_tile, facts.read_slot) must know. (The board over the slots
+        is a panel whose name says what the last key did: it is not a slot.)"""
         found = {}
-        for accessible in self.app.find_all(self.app.frame(), role="label", name=prefix + " .*"):
-            match = pattern.fullmatch(accessible.name)
-            if not match:
-                raise Failure(f"a {what} is named {accessible.name!r}")
-            if match.group(1) in found:
-                raise Failure(f"two {what}s for {match.group(1)}")
-            found[match.group(1)] = match.group(2)
+        for accessible in self.app.find_all(self.app.frame(), role="label",
+                                            name=re.escape(prefix) + ".*"):
+            reading = read(accessible.name)
+            if reading is None:
+                raise Failure(f"a {what} is named {accessible.name!r}, a name no {what} has "
+                              f"in {facts.path()}")
+            if reading[0] in found:
+                raise Failure(f"two {what}s for {reading[0]}")
+            found[reading[0]] = reading[1]
         return found
 
     def tiles(self):
-        """{"0": status, ..., "9": status} from the tiles' names "タイル N（status）"."""
-        return self._read("tile", "タイル", TILE)
+        """{0: state, ..., 9: state} from the tiles' names; a state is one of
+        facts.TILE_STATES ("unusable", "usable", "placed", "usable.fuchsia", ...)."""
+        return self._read("tile", facts.tile_prefix(), facts.read_tile)
 
     def slots(self):
-        """[content of slot 1, ..., slot 4] from the slots' names "解答欄 N（content）"."""
-        read = self._read("slot", "解答欄", SLOT)
-        slots = {int(number): content for number, content in read.items()}
-        return [slots.get(number) for number in range(1, 1 + max(len(slots), 4))]
+        """[content of slot 1, ..., slot 4] from the slots' names: its digit ("5"), or None
+        for an empty slot. Fails unless there are exactly the four slots."""
+        read = self._read("slot", facts.slot_prefix(), facts.read_slot)
+        if sorted(read) != [0, 1, 2, 3]:
+            raise Failure(f"the main window has slots {sorted(read)}, not 0 to 3")
+        return [None if read[index] is None else str(read[index]) for index in range(4)]
 
     def wait_slots(self, *contents):
-        """Waits until the slots read contents ("空" for an empty one)."""
-        return wait_for(f"the slots to read {' '.join(contents)}",
-                        lambda: self.slots() == list(contents), self.step, self.game)
+        """Waits until the slots read contents, each a digit ("5") or None for an empty slot."""
+        wanted = [None if content is None else str(content) for content in contents]
+        return wait_for(f"the slots to read {' '.join(c or '_' for c in wanted)}",
+                        lambda: self.slots() == wanted, self.step, self.game)
 
     def wait_names(self, *patterns):
         """Waits until the main window publishes a name matching each pattern."""
@@ -348,7 +377,7 @@ class Player:
 
     def history(self):
         """The history list's lines, oldest first."""
-        listbox = self.app.find_one(self.app.frame(), "list", "履歴")
+        listbox = self.app.find_one(self.app.frame(), "list", re.escape(facts.text("historyName")))
         return [item.name for item in self.app.find_all(listbox, role="list item")]
 
     def labels(self, title):

@@ -1,0 +1,383 @@
+// SPDX-FileCopyrightText: 2026 Tallowfen
+// SPDX-License-Identifier: MIT
+// Writes the texts and colours the Python drivers of the real program look for (titles,
+// questions, verdicts, accessible names, the board's colours) as JSON, taken from the rules
+// themselves: each text from GameTexts and each colour from BoardLook, for a Game brought to
+// the state in question. The build runs it into its tree (kadrelo-facts.json); the harness
+// reads the file (tests/harness/kadrelo_harness/facts.py), so no driver types a text or a
+// colour of its own. It stops with a message, writing nothing, when a game does not reach the
+// state a fact is read from.
+//
+//     write_facts OUTPUT.json
+
+#include "rules/BoardLook.h"
+#include "rules/GameTexts.h"
+#include "tests/fakes/ScriptedDraws.h"
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kadrelo::Board;
+using kadrelo::Colour;
+using kadrelo::Game;
+using kadrelo::Mark;
+using kadrelo::Phase;
+using kadrelo::ResultCode;
+namespace texts = kadrelo::texts;
+
+// The highest try whose title is written: far beyond any game a driver plays.
+constexpr int lastTitledTry = 999;
+
+// A JSON string: UTF-8 passes as it is; quotes, backslashes and control characters escaped.
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (const auto byte = static_cast<unsigned char>(c); byte < 0x20) {
+            constexpr std::string_view hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4U];
+            out += hex[byte & 0xfU];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string listed(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (const std::string& item : items)
+        out += (out.size() > 1 ? ", " : "") + item;
+    return out + "]";
+}
+
+std::string strings(const std::vector<std::string>& items) {
+    std::vector<std::string> quotedItems;
+    quotedItems.reserve(items.size());
+    for (const std::string& item : items)
+        quotedItems.push_back(quoted(item));
+    return listed(quotedItems);
+}
+
+std::string rgb(const Colour& colour) {
+    return listed(
+        {std::to_string(colour.red), std::to_string(colour.green), std::to_string(colour.blue)});
+}
+
+// One JSON object, its members in the order of their names (std::map), so that the file
+// changes only where a fact does.
+std::string object(const std::map<std::string, std::string>& members, int indent) {
+    const std::string inner(static_cast<std::size_t>(indent) + 2, ' ');
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [name, value] : members) {
+        out += first ? "\n" : ",\n";
+        out += inner;
+        out += quoted(name);
+        out += ": ";
+        out += value;
+        first = false;
+    }
+    return out + "\n" + std::string(static_cast<std::size_t>(indent), ' ') + "}";
+}
+
+void require(bool holds, std::string_view what) {
+    if (!holds)
+        throw std::runtime_error("the game did not reach " + std::string(what));
+}
+
+// A game brought to the state in question, each from a fresh start.
+struct States {
+    // Where every game's secret comes from; a state that needs the secret reads it back from
+    // its game.
+    kadrelo::fakes::ScriptedDraws source{1, 2, 3, 4};
+
+    Game idle() { return Game(source); }
+
+    Game composing() {
+        Game game(source);
+        require(game.start() && game.phase() == Phase::composing, "a game composing a guess");
+        return game;
+    }
+
+    // Composing, the digit's tile in the first slot.
+    Game placed(int digit) {
+        Game game = composing();
+        require(game.typeDigit(digit) && game.board().isPlaced(digit), "a placed tile");
+        return game;
+    }
+
+    // Composing, the digit's tile in the slot `index`.
+    Game holding(int index, int digit) {
+        Game game = composing();
+        require(game.placeTile(digit, index) && game.board().slot(index) == digit,
+                "a slot holding a digit");
+        return game;
+    }
+
+    // `game` with the digit's tile marked as asked.
+    static Game marked(Game game, int digit, Mark mark) {
+        for (int steps = 0; steps < 3 && game.board().mark(digit) != mark; ++steps)
+            game.markTile(digit);
+        require(game.board().mark(digit) == mark, "a marked tile");
+        return game;
+    }
+
+    // The code cracked at the first try, its result not yet acknowledged.
+    Game cracked() {
+        Game game = composing();
+        for (const int digit : game.secret()->digits())
+            game.typeDigit(digit);
+        require(game.submit() && game.phase() == Phase::cracked, "a cracked code");
+        return game;
+    }
+
+    // The cracked code acknowledged: the celebration after `ticks` blinks.
+    Game celebrating(int ticks) {
+        Game game = cracked();
+        require(game.acknowledge() && game.phase() == Phase::celebrating, "the celebration");
+        for (int tick = 0; tick < ticks; ++tick)
+            game.tick();
+        require(game.phase() == Phase::celebrating && game.celebrationTick() == ticks,
+                "a blink of the celebration");
+        return game;
+    }
+
+    // The game given up: the reveal.
+    Game givenUp() {
+        Game game = composing();
+        require(game.revealSecret() && game.announcement() == kadrelo::Announcement::reveal,
+                "the reveal of a game given up");
+        return game;
+    }
+
+    // One guess scored and acknowledged.
+    Game acknowledged() {
+        Game game = composing();
+        const int first = game.secret()->digits()[0];
+        for (int digit = 0; digit < Board::tileCount && !game.canSubmit(); ++digit) {
+            if (digit != first)
+                game.typeDigit(digit);
+        }
+        require(game.submit() && game.acknowledge() && game.triesTaken() == 1,
+                "a guess acknowledged");
+        return game;
+    }
+};
+
+// Each result code a guess can earn ("0H0B" to "4H0B"; three hits leave no place for a blow).
+std::vector<ResultCode> resultCodes() {
+    std::vector<ResultCode> codes;
+    for (int hits = 0; hits <= 4; ++hits) {
+        for (int blows = 0; hits + blows <= 4; ++blows) {
+            if (hits != 3 || blows != 1)
+                codes.push_back({hits, blows});
+        }
+    }
+    return codes;
+}
+
+std::string textFacts(States& states) {
+    return object(
+        {
+            {"gameName", quoted(texts::gameName)},
+            {"idleTitle", quoted(texts::idleTitle)},
+            {"questionCaption", quoted(texts::questionCaption)},
+            {"askEndGame", quoted(texts::askEndGame)},
+            {"askPlayAgain", quoted(texts::askPlayAgain)},
+            {"yesAnswer", quoted(texts::yesAnswer)},
+            {"noAnswer", quoted(texts::noAnswer)},
+            {"startCaption", quoted(texts::startCaption)},
+            {"okCaption", quoted(texts::okCaption)},
+            {"clearCaption", quoted(texts::clearCaption)},
+            {"historyName", quoted(texts::historyName)},
+            {"gameMenu", quoted(texts::gameMenu)},
+            {"helpMenu", quoted(texts::helpMenu)},
+            {"startMenuItem", quoted(texts::startMenuItem())},
+            {"exitMenuItem", quoted(texts::exitMenuItem())},
+            {"aboutMenuItem", quoted(texts::aboutMenuItem())},
+            {"aboutTitle", quoted(texts::aboutTitle)},
+            {"lossVerdict", quoted(texts::resultDialogText(states.givenUp()).verdict)},
+            {"crackedLabel", quoted(texts::resultDialogText(states.cracked()).label)},
+            {"noGameSpeech", quoted(texts::noGameSpeech)},
+            {"gameStartedSpeech", quoted(texts::gameStartedSpeech(states.composing()))},
+        },
+        2);
+}
+
+// The window's titles: with no game, and for each try, as a game shows them.
+std::string titleFacts(States& states) {
+    std::vector<std::string> tries;
+    for (int tryNumber = 1; tryNumber <= lastTitledTry; ++tryNumber)
+        tries.push_back(texts::tryTitle(tryNumber));
+    require(texts::windowTitle(states.composing()) == tries[0] &&
+                texts::windowTitle(states.acknowledged()) == tries[1],
+            "the titles of its first tries");
+    return object({{"idle", quoted(texts::windowTitle(states.idle()))}, {"tries", strings(tries)}},
+                  2);
+}
+
+std::string verdictFacts() {
+    std::map<std::string, std::string> verdicts;
+    for (const ResultCode& code : resultCodes()) {
+        const std::optional<std::string> verdict = texts::verdictFor(code);
+        require(verdict.has_value(), "a verdict for " + code.text());
+        verdicts[code.text()] = quoted(*verdict);
+    }
+    return object(verdicts, 2);
+}
+
+// Texts with a part that varies, as templates: {guess}, {secret} and {version} stand in for the
+// guess's digits, the secret's and the version.
+std::string templateFacts(States& states) {
+    std::map<std::string, std::string> speeches;
+    for (const ResultCode& code : resultCodes())
+        speeches[code.text()] = quoted(texts::historySpeech({"{guess}", code}));
+
+    const Game givenUp = states.givenUp();
+    const std::string secret = givenUp.secret()->text();
+    std::string reveal = texts::resultDialogText(givenUp).label;
+    const std::size_t at = reveal.find(secret);
+    require(at != std::string::npos, "a reveal that shows the secret");
+    reveal.replace(at, secret.size(), "{secret}");
+    return object({{"historySpeech", object(speeches, 4)},
+                   {"revealLabel", quoted(reveal)},
+                   {"versionLine", quoted(texts::versionLine("{version}"))}},
+                  2);
+}
+
+// What assistive technology reads for each tile (by digit) and slot (by index) in each state.
+std::string nameFacts(States& states) {
+    const auto tiles = [](const std::function<Game(int)>& state) {
+        std::vector<std::string> names;
+        names.reserve(Board::tileCount);
+        for (int digit = 0; digit < Board::tileCount; ++digit)
+            names.push_back(texts::tileDescription(state(digit), digit));
+        return strings(names);
+    };
+    std::vector<std::string> emptySlots;
+    std::vector<std::string> holding;
+    for (int index = 0; index < Board::slotCount; ++index) {
+        emptySlots.push_back(texts::slotDescription(states.composing(), index));
+        std::vector<std::string> digits;
+        digits.reserve(Board::tileCount);
+        for (int digit = 0; digit < Board::tileCount; ++digit)
+            digits.push_back(texts::slotDescription(states.holding(index, digit), index));
+        holding.push_back(strings(digits));
+    }
+    return object(
+        {
+            {"tile.unusable", tiles([&](int) { return states.idle(); })},
+            {"tile.usable", tiles([&](int) { return states.composing(); })},
+            {"tile.placed", tiles([&](int digit) { return states.placed(digit); })},
+            {"tile.usable.fuchsia", tiles([&](int digit) {
+                 return States::marked(states.composing(), digit, Mark::fuchsia);
+             })},
+            {"tile.usable.black", tiles([&](int digit) {
+                 return States::marked(states.composing(), digit, Mark::black);
+             })},
+            {"tile.placed.fuchsia", tiles([&](int digit) {
+                 return States::marked(states.placed(digit), digit, Mark::fuchsia);
+             })},
+            {"tile.placed.black", tiles([&](int digit) {
+                 return States::marked(states.placed(digit), digit, Mark::black);
+             })},
+            {"slot.empty", strings(emptySlots)},
+            {"slot.holding", listed(holding)},
+        },
+        2);
+}
+
+// The board's colours. A state whose tiles (or slots) differ in colour is named by the tile's
+// parity ("odd" for 1, 3, ..., 9); every other state has one colour for all of them, and the
+// program stops if the rules ever give it several.
+std::string colourFacts(States& states) {
+    std::map<std::string, std::string> colours{{"board", rgb(kadrelo::boardBackground)}};
+    const auto add = [&](const std::string& name, const kadrelo::PanelLook& look) {
+        for (const auto& [suffix, colour] : {std::pair{std::string(), look.colour},
+                                             std::pair{std::string(".text"), look.fontColour}}) {
+            const std::string key = name + suffix;
+            const std::string value = rgb(colour);
+            require(colours.emplace(key, value).second || colours[key] == value,
+                    "one colour for every " + key);
+        }
+    };
+    const auto allTiles = [&](const std::string& name, const Game& game) {
+        for (int digit = 0; digit < Board::tileCount; ++digit)
+            add(name, kadrelo::tileLook(game, digit));
+    };
+    const auto allSlots = [&](const std::string& name, const Game& game) {
+        for (int index = 0; index < Board::slotCount; ++index)
+            add(name, kadrelo::slotLook(game, index));
+    };
+    const auto byParity = [&](const std::string& name, const Game& game) {
+        for (int digit = 0; digit < Board::tileCount; ++digit)
+            add(name + (digit % 2 == 1 ? ".odd" : ".even"), kadrelo::tileLook(game, digit));
+    };
+
+    allTiles("tile.idle", states.idle());
+    allSlots("slot.idle", states.idle());
+    allTiles("tile.composing", states.composing());
+    allSlots("slot.composing", states.composing());
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        add("tile.placed", kadrelo::tileLook(states.placed(digit), digit));
+        add("tile.marked.fuchsia",
+            kadrelo::tileLook(States::marked(states.composing(), digit, Mark::fuchsia), digit));
+        add("tile.marked.black",
+            kadrelo::tileLook(States::marked(states.composing(), digit, Mark::black), digit));
+    }
+    byParity("tile.celebrating", states.celebrating(0));
+    allSlots("slot.celebrating", states.celebrating(0));
+    byParity("tile.blinking", states.celebrating(1));
+    allSlots("slot.blinking", states.celebrating(1));
+    return object(colours, 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: write_facts OUTPUT.json\n";
+        return 2;
+    }
+    const std::string output = argv[1];
+    try {
+        States states;
+        const std::string facts = object(
+            {
+                {"texts", textFacts(states)},
+                {"titles", titleFacts(states)},
+                {"verdicts", verdictFacts()},
+                {"templates", templateFacts(states)},
+                {"names", nameFacts(states)},
+                {"colours", colourFacts(states)},
+            },
+            0);
+        std::ofstream file(output, std::ios::binary | std::ios::trunc);
+        file << facts << '\n';
+        file.close();
+        if (!file) {
+            std::cerr << "write_facts: cannot write " << output << '\n';
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "write_facts: " << error.what() << '\n';
+        std::remove(output.c_str());
+        return 1;
+    }
+    return 0;
+}
