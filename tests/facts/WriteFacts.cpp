@@ -117,7 +117,9 @@ struct States {
     // Composing, the digit's tile in the first slot.
     Game placed(int digit) {
         Game game = composing();
-        require(game.typeDigit(digit) && game.board().isPlaced(digit), "a placed tile");
+        require(game.typeDigit(digit) != kadrelo::TypedDigit::refused &&
+                    game.board().isPlaced(digit),
+                "a placed tile");
         return game;
     }
 
