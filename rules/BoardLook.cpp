@@ -64,11 +64,11 @@ PanelLook tileLook(const Game& game, int digit) {
     }
     look.colour = markColour(game.board().mark(digit));
     // With no game every tile is small and grey; during one, a placed tile is, until it leaves
-    // its slot. Only while a guess is composed can a free tile be dragged.
+    // its slot.
     const bool small = game.phase() == Phase::idle || game.board().isPlaced(digit);
     look.fontColour = small ? grey : blue;
     look.fontPoints = small ? fixedPoints : usablePoints;
-    look.draggable = game.phase() == Phase::composing && !small;
+    look.draggable = game.canDragTile(digit);
     return look;
 }
 
@@ -80,7 +80,7 @@ PanelLook slotLook(const Game& game, int index) {
     look.colour = swapped ? red : aqua;
     look.fontColour = swapped ? silver : blue;
     look.fontPoints = slotPoints;
-    look.draggable = game.phase() == Phase::composing;
+    look.draggable = game.canDragSlot(index);
     return look;
 }
 

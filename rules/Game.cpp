@@ -13,6 +13,14 @@ bool Game::isSolved() const {
            m_phase == Phase::celebrated;
 }
 
+bool Game::canDragTile(int digit) const {
+    return composing() && Board::isDigit(digit) && !m_board.isPlaced(digit);
+}
+
+std::optional<Verdict> Game::verdict() const {
+    return m_lastResult ? verdictOf(*m_lastResult) : std::nullopt;
+}
+
 void Game::resetToIdle() {
     m_phase = Phase::idle;
     m_board.clear();
@@ -56,14 +64,14 @@ bool Game::clear() {
 }
 
 bool Game::placeTile(int digit, int slot) {
-    if (!composing() || !m_board.placeTile(digit, slot))
+    if (!canDragTile(digit) || !m_board.placeTile(digit, slot))
         return false;
     m_holdsScoredGuess = false;
     return true;
 }
 
 bool Game::exchangeSlots(int from, int to) {
-    if (!composing() || !m_board.exchangeSlots(from, to))
+    if (!canDragSlot(from) || !canDragSlot(to) || !m_board.exchangeSlots(from, to))
         return false;
     // A slot dropped on itself leaves the guess as it was.
     if (from != to)

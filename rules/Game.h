@@ -11,6 +11,7 @@
 #include "rules/DrawSource.h"
 #include "rules/ResultCode.h"
 #include "rules/SecretCode.h"
+#include "rules/Verdict.h"
 
 #include <chrono>
 #include <optional>
@@ -82,6 +83,11 @@ public:
     bool isLocked() const { return m_phase == Phase::celebrating; }
     // OK is offered: every slot holds a digit.
     bool canSubmit() const { return m_board.isFull(); }
+    // Who may move: while a guess is composed, a tile that is not in a slot, and any slot (onto
+    // another slot, or itself). The board draws and names its panels from these; a drop asks
+    // them too.
+    bool canDragTile(int digit) const;
+    bool canDragSlot(int index) const { return composing() && Board::isSlot(index); }
     // The board still holds the guess whose result was just acknowledged, untouched since: the
     // next digit typed begins a new guess rather than being refused by a full board.
     bool holdsScoredGuess() const { return m_holdsScoredGuess; }
@@ -94,8 +100,9 @@ public:
     int selectedHistoryLine() const { return m_selectedHistoryLine; }
     // Guesses acknowledged in this game; the title names the try after them.
     int triesTaken() const { return m_triesTaken; }
-    // The latest scored guess's result, of this game or an earlier one.
+    // The latest scored guess's result, of this game or an earlier one, and its verdict.
     const std::optional<ResultCode>& lastResult() const { return m_lastResult; }
+    std::optional<Verdict> verdict() const;
     Announcement announcement() const { return m_announcement; }
     // Blinks of the running celebration so far.
     int celebrationTick() const { return m_celebrationTick; }

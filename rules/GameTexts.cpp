@@ -2,37 +2,32 @@
 // SPDX-License-Identifier: MIT
 #include "rules/GameTexts.h"
 
-#include "rules/BoardLook.h"
-
 #include <array>
 #include <vector>
 
 namespace kadrelo::texts {
 
-std::optional<std::string> verdictFor(std::string_view resultCode) {
-    struct Group {
-        std::array<std::string_view, 4> codes;
-        std::string_view verdict;
-    };
-    static constexpr std::array<Group, 4> groups{{
-        {{"0H0B", "0H1B", "0H2B", "1H0B"}, "残念！"},
-        {{"1H1B", "2H0B"}, "まだまだ！"},
-        {{"0H3B", "0H4B", "1H2B", "2H1B"}, "もう少し！"},
-        {{"1H3B", "2H2B", "3H0B"}, "惜しい！"},
-    }};
-    for (const Group& group : groups) {
-        for (std::string_view code : group.codes) {
-            if (!code.empty() && code == resultCode)
-                return std::string(group.verdict);
-        }
+std::string_view verdictWords(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::tooBad:
+        return "残念！";
+    case Verdict::notYet:
+        return "まだまだ！";
+    case Verdict::aLittleMore:
+        return "もう少し！";
+    case Verdict::soClose:
+        return "惜しい！";
+    case Verdict::wellDone:
+        return "お見事！";
     }
-    return std::nullopt;
+    return {};
 }
 
 std::optional<std::string> verdictFor(const ResultCode& result) {
-    if (result.isCracked())
-        return "お見事！";
-    return verdictFor(result.text());
+    const std::optional<Verdict> verdict = verdictOf(result);
+    if (!verdict)
+        return std::nullopt;
+    return std::string(verdictWords(*verdict));
 }
 
 std::string revealLabel(const SecretCode& secret) {
@@ -115,7 +110,7 @@ ResultDialogText resultDialogText(const Game& game) {
 
 std::string tileDescription(const Game& game, int digit) {
     std::string status = "使用不可";
-    if (tileLook(game, digit).draggable)
+    if (game.canDragTile(digit))
         status = "使用可";
     else if (game.isRunning() && game.board().isPlaced(digit))
         status = "配置済み";

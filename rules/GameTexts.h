@@ -10,6 +10,7 @@
 #pragma once
 
 #include "rules/Game.h"
+#include "rules/Verdict.h"
 
 #include <optional>
 #include <string>
@@ -55,10 +56,10 @@ inline constexpr std::string_view makerUrl = "https://tallowfen.github.io/kadrel
 // "Version 0.20" for the version "0.20".
 std::string versionLine(std::string_view version);
 
-// The verdict for a result: "お見事！" for a cracked code, otherwise from the table.
+// A verdict's words: "残念！", "まだまだ！", "もう少し！", "惜しい！", "お見事！".
+std::string_view verdictWords(Verdict verdict);
+// The words of a result's verdict; none for a code that has no verdict.
 std::optional<std::string> verdictFor(const ResultCode& result);
-// The table of verdicts for the thirteen codes short of "4H0B"; nothing for any other text.
-std::optional<std::string> verdictFor(std::string_view resultCode);
 
 // "正解は 0592 でした。"
 std::string revealLabel(const SecretCode& secret);

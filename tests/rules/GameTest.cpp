@@ -44,7 +44,8 @@ struct GameView {
     Board::Slots slots;
     std::vector<Mark> marks;
     std::string title, secret;
-    texts::ResultDialogText dialog;
+    Announcement announcement;
+    std::optional<ResultCode> lastResult;
     std::vector<std::string> history;
     int selected, tries, tick;
     bool canSubmit;
@@ -52,9 +53,9 @@ struct GameView {
     explicit GameView(const Game& game)
         : phase(game.phase()), slots(game.board().slotContents()), title(texts::windowTitle(game)),
           secret(game.secret() ? game.secret()->text() : std::string()),
-          dialog(texts::resultDialogText(game)), history(historyLines(game)),
-          selected(game.selectedHistoryLine()), tries(game.triesTaken()),
-          tick(game.celebrationTick()), canSubmit(game.canSubmit()) {
+          announcement(game.announcement()), lastResult(game.lastResult()),
+          history(historyLines(game)), selected(game.selectedHistoryLine()),
+          tries(game.triesTaken()), tick(game.celebrationTick()), canSubmit(game.canSubmit()) {
         for (int digit = 0; digit < Board::tileCount; ++digit)
             marks.push_back(game.board().mark(digit));
     }
@@ -161,7 +162,7 @@ TEST_F(GameOn1234, StartDrawsASecretAndOpensTheFirstTry) {
     EXPECT_FALSE(game.canSubmit());
     EXPECT_TRUE(game.history().empty());
     EXPECT_EQ(game.selectedHistoryLine(), -1);
-    EXPECT_EQ(texts::resultDialogText(game), texts::ResultDialogText{});
+    EXPECT_EQ(game.announcement(), Announcement::none);
     EXPECT_EQ(game.triesTaken(), 0);
     EXPECT_TRUE(game.mustConfirmGiveUp());
     EXPECT_FALSE(game.isSolved());
@@ -180,8 +181,7 @@ TEST_F(GameOn1234, SubmitNeedsEverySlotFilled) {
 struct SubmitCase {
     std::string guess;
     std::string code;
-    std::string verdict;
-    std::string label;
+    Verdict verdict;
 };
 
 void PrintTo(const SubmitCase& c, std::ostream* os) {
@@ -195,7 +195,8 @@ TEST_P(Submit, AnnouncesTheResult) {
     ASSERT_TRUE(enter(game, c.guess));
     ASSERT_TRUE(game.submit());
     EXPECT_EQ(game.lastResult()->text(), c.code);
-    EXPECT_EQ(texts::resultDialogText(game), (texts::ResultDialogText{c.verdict, c.label}));
+    EXPECT_EQ(game.announcement(), Announcement::result);
+    EXPECT_EQ(game.verdict(), c.verdict);
     EXPECT_EQ(game.selectedHistoryLine(), -1);
     // A cracked code is solved from the moment it is scored.
     EXPECT_EQ(game.isSolved(), c.code == "4H0B");
@@ -205,12 +206,11 @@ TEST_P(Submit, AnnouncesTheResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, Submit,
-                         ::testing::Values(SubmitCase{"5678", "0H0B", "残念！", "0H0B"},
-                                           SubmitCase{"1562", "1H1B", "まだまだ！", "1H1B"},
-                                           SubmitCase{"4321", "0H4B", "もう少し！", "0H4B"},
-                                           SubmitCase{"1243", "2H2B", "惜しい！", "2H2B"},
-                                           // The solved label never shows the code.
-                                           SubmitCase{"1234", "4H0B", "お見事！", "正解"}));
+                         ::testing::Values(SubmitCase{"5678", "0H0B", Verdict::tooBad},
+                                           SubmitCase{"1562", "1H1B", Verdict::notYet},
+                                           SubmitCase{"4321", "0H4B", Verdict::aLittleMore},
+                                           SubmitCase{"1243", "2H2B", Verdict::soClose},
+                                           SubmitCase{"1234", "4H0B", Verdict::wellDone}));
 
 TEST_F(GameOn1234, EachAcknowledgedGuessAddsALineAndMovesTheTitle) {
     const std::vector<std::string> guesses{"5678", "1562", "4321"};
@@ -347,8 +347,8 @@ TEST_F(GameOn1234, GivingUpRevealsTheSecretAndLogsTheSlotsAsTheyAre) {
 
     ASSERT_TRUE(game.mustConfirmGiveUp());
     ASSERT_TRUE(game.revealSecret());
-    EXPECT_EQ(texts::resultDialogText(game),
-              (texts::ResultDialogText{"あなたの負け！", "正解は 1234 でした。"}));
+    EXPECT_EQ(game.announcement(), Announcement::reveal);
+    EXPECT_EQ(game.secret()->text(), "1234");
     ASSERT_TRUE(game.acknowledge());
 
     // The line carries the slots' digits and the code of the last scored guess.
@@ -457,7 +457,8 @@ TEST_F(Celebration, NoToPlayingAgainLeavesAnIdleBoard) {
     EXPECT_EQ(texts::windowTitle(game), "Kadrelo");
     EXPECT_TRUE(game.history().empty());
     EXPECT_EQ(game.board().guessText(), "");
-    EXPECT_EQ(texts::resultDialogText(game), (texts::ResultDialogText{"お見事！", "正解"}));
+    EXPECT_EQ(game.announcement(), Announcement::result);
+    EXPECT_EQ(game.verdict(), Verdict::wellDone);
     EXPECT_EQ(game.secret()->text(), "1234");
     // Start then begins a new game without a question.
     EXPECT_FALSE(game.mustConfirmGiveUp());
@@ -478,7 +479,7 @@ TEST_F(GameOn1234, StartAgainBeginsAFreshGame) {
     EXPECT_TRUE(game.history().empty());
     EXPECT_EQ(game.selectedHistoryLine(), -1);
     EXPECT_EQ(game.triesTaken(), 0);
-    EXPECT_EQ(texts::resultDialogText(game), texts::ResultDialogText{});
+    EXPECT_EQ(game.announcement(), Announcement::none);
     EXPECT_EQ(texts::windowTitle(game), "Kadrelo - 1st Try");
     EXPECT_FALSE(game.canSubmit());
     EXPECT_EQ(game.board().guessText(), "");
@@ -494,12 +495,14 @@ TEST(GamePlayed, CrackedOnTheThirdTry) {
     ASSERT_EQ(game.secret()->text(), "5807");
 
     struct Try {
-        std::string guess, code, verdict, titleAfter;
+        std::string guess, code;
+        Verdict verdict;
+        std::string titleAfter;
     };
     const std::vector<Try> tries{
-        {"1234", "0H0B", "残念！", "Kadrelo - 2nd Try"},
-        {"5870", "2H2B", "惜しい！", "Kadrelo - 3rd Try"},
-        {"5807", "4H0B", "お見事！", "Kadrelo - 3rd Try"},
+        {"1234", "0H0B", Verdict::tooBad, "Kadrelo - 2nd Try"},
+        {"5870", "2H2B", Verdict::soClose, "Kadrelo - 3rd Try"},
+        {"5807", "4H0B", Verdict::wellDone, "Kadrelo - 3rd Try"},
     };
     for (const Try& t : tries) {
         SCOPED_TRACE(t.guess);
@@ -507,7 +510,7 @@ TEST(GamePlayed, CrackedOnTheThirdTry) {
         ASSERT_TRUE(game.canSubmit());
         ASSERT_TRUE(game.submit());
         EXPECT_EQ(game.lastResult()->text(), t.code);
-        EXPECT_EQ(texts::resultDialogText(game).verdict, t.verdict);
+        EXPECT_EQ(game.verdict(), t.verdict);
         ASSERT_TRUE(game.acknowledge());
         EXPECT_EQ(texts::windowTitle(game), t.titleAfter);
     }
@@ -515,7 +518,7 @@ TEST(GamePlayed, CrackedOnTheThirdTry) {
         historyLines(game),
         (std::vector<std::string>{"  1234  -->  0H0B", "  5870  -->  2H2B", "  5807  -->  4H0B"}));
     EXPECT_EQ(game.triesTaken(), 3);
-    EXPECT_EQ(texts::resultDialogText(game).label, "正解");
+    EXPECT_TRUE(game.isSolved());
 
     int ticks = 1;
     while (!game.tick())

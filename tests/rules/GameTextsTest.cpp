@@ -14,45 +14,44 @@
 namespace kadrelo {
 namespace {
 
-using VerdictCase = std::pair<std::string, std::optional<std::string>>;
-
-class Verdict : public ::testing::TestWithParam<VerdictCase> {};
-
-TEST_P(Verdict, FollowsTheTable) {
-    const auto& [code, verdict] = GetParam();
-    EXPECT_EQ(texts::verdictFor(code), verdict) << '"' << code << '"';
-}
-
-INSTANTIATE_TEST_SUITE_P(Poor, Verdict,
-                         ::testing::Values(VerdictCase{"0H0B", "残念！"},
-                                           VerdictCase{"0H1B", "残念！"},
-                                           VerdictCase{"0H2B", "残念！"},
-                                           VerdictCase{"1H0B", "残念！"}));
-INSTANTIATE_TEST_SUITE_P(Fair, Verdict,
-                         ::testing::Values(VerdictCase{"1H1B", "まだまだ！"},
-                                           VerdictCase{"2H0B", "まだまだ！"}));
-INSTANTIATE_TEST_SUITE_P(Good, Verdict,
-                         ::testing::Values(VerdictCase{"0H3B", "もう少し！"},
-                                           VerdictCase{"0H4B", "もう少し！"},
-                                           VerdictCase{"1H2B", "もう少し！"},
-                                           VerdictCase{"2H1B", "もう少し！"}));
-INSTANTIATE_TEST_SUITE_P(Close, Verdict,
-                         ::testing::Values(VerdictCase{"1H3B", "惜しい！"},
-                                           VerdictCase{"2H2B", "惜しい！"},
-                                           VerdictCase{"3H0B", "惜しい！"}));
-// The solved code has its own caption; the empty code must not match the table's unused
-// entries; an impossible code, a near miss and a longer string match nothing either.
-INSTANTIATE_TEST_SUITE_P(
-    None, Verdict,
-    ::testing::Values(VerdictCase{"4H0B", std::nullopt}, VerdictCase{"", std::nullopt},
-                      VerdictCase{"3H1B", std::nullopt}, VerdictCase{"0h0b", std::nullopt},
-                      VerdictCase{"0H0", std::nullopt}, VerdictCase{"0H0B ", std::nullopt}));
-
-// The cracked code is praised, and it is the one result the table does not hold.
-TEST(Verdict, ACrackedCodeIsPraised) {
-    EXPECT_EQ(texts::verdictFor(ResultCode{4, 0}), "お見事！");
+// Each verdict's words; which result earns which verdict is the rules' (VerdictTest).
+TEST(VerdictWords, NameEachVerdict) {
+    const std::array<std::pair<kadrelo::Verdict, const char*>, 5> words{{
+        {kadrelo::Verdict::tooBad, "残念！"},
+        {kadrelo::Verdict::notYet, "まだまだ！"},
+        {kadrelo::Verdict::aLittleMore, "もう少し！"},
+        {kadrelo::Verdict::soClose, "惜しい！"},
+        {kadrelo::Verdict::wellDone, "お見事！"},
+    }};
+    for (const auto& [verdict, text] : words)
+        EXPECT_EQ(texts::verdictWords(verdict), text);
     EXPECT_EQ(texts::verdictFor(ResultCode{2, 1}), "もう少し！");
     EXPECT_EQ(texts::verdictFor(ResultCode{3, 1}), std::nullopt);
+}
+
+// The result dialog's caption and label for what the game announces: the verdict and the code,
+// the solved marker instead of a cracked code, the loss and the revealed secret, or nothing.
+TEST(ResultDialogText, SaysWhatTheGameAnnounces) {
+    fakes::ScriptedDraws draws{1, 2, 3, 4};
+    Game game(draws);
+    EXPECT_EQ(texts::resultDialogText(game), texts::ResultDialogText{});
+    ASSERT_TRUE(game.start());
+    for (int digit : {1, 2, 4, 3})
+        ASSERT_EQ(game.typeDigit(digit), TypedDigit::placed);
+    ASSERT_TRUE(game.submit());
+    EXPECT_EQ(texts::resultDialogText(game), (texts::ResultDialogText{"惜しい！", "2H2B"}));
+    ASSERT_TRUE(game.acknowledge());
+    ASSERT_TRUE(game.revealSecret());
+    EXPECT_EQ(texts::resultDialogText(game),
+              (texts::ResultDialogText{"あなたの負け！", "正解は 1234 でした。"}));
+    ASSERT_TRUE(game.acknowledge());
+    ASSERT_TRUE(game.start());
+    EXPECT_EQ(texts::resultDialogText(game), texts::ResultDialogText{});
+    for (const char digit : game.secret()->text())
+        ASSERT_EQ(game.typeDigit(digit - '0'), TypedDigit::placed);
+    ASSERT_TRUE(game.submit());
+    ASSERT_EQ(game.verdict(), Verdict::wellDone);
+    EXPECT_EQ(texts::resultDialogText(game), (texts::ResultDialogText{"お見事！", "正解"}));
 }
 
 TEST(RevealLabel, NamesTheSecretWithItsLeadingZero) {

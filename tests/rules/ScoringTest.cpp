@@ -127,12 +127,12 @@ TEST(ScoreAllPairs, EverySecretSplitsTheGuessesTheSameWay) {
     const std::set<std::string> fourteen{"0H0B", "0H1B", "0H2B", "0H3B", "0H4B", "1H0B", "1H1B",
                                          "1H2B", "1H3B", "2H0B", "2H1B", "2H2B", "3H0B", "4H0B"};
     EXPECT_EQ(seen, fourteen);
-    // Every result but the solved one has its verdict.
+    // Every result but the solved one is in the verdicts' table.
     for (const std::string& code : seen) {
         if (code == "4H0B")
-            EXPECT_FALSE(texts::verdictFor(code).has_value());
+            EXPECT_FALSE(verdictForCode(code).has_value());
         else
-            EXPECT_TRUE(texts::verdictFor(code).has_value()) << code;
+            EXPECT_TRUE(verdictForCode(code).has_value()) << code;
     }
 }
 
