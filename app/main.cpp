@@ -7,10 +7,11 @@
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
+#include "forms/Fonts.h"
 #include "forms/Text.h"
 #include "rules/ClockSeededDraws.h"
 #include "rules/GameTexts.h"
-#include "toolkit/Application.h"
+#include "toolkit/HeldKeys.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -77,7 +78,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(forms::toQString(kadrelo::texts::gameName));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tallowfen.Kadrelo"));
-    toolkit::setUpApplication(app);
+    // The typefaces the windows were drawn with find their free look-alikes; a held key acts once
+    // in every window.
+    forms::installFontStandIns();
+    app.installEventFilter(new toolkit::HeldKeyFilter(&app));
     QApplication::setWindowIcon(forms::appIcon());
 
     try {

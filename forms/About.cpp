@@ -3,10 +3,10 @@
 #include "forms/About.h"
 
 #include "forms/AppIcon.h"
+#include "forms/Fonts.h"
 #include "forms/Text.h"
 #include "kadrelo/Version.h"
 #include "rules/GameTexts.h"
-#include "toolkit/Fonts.h"
 #include "toolkit/ReadableLinks.h"
 
 #include <QDesktopServices>
@@ -36,7 +36,7 @@ TfAbout::TfAbout(QWidget* parent) : toolkit::ModalForm(drawnWidth, 174, Border::
     setObjectName(QStringLiteral("fAbout"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(toQString(texts::aboutTitle));
-    setFont(toolkit::uiFont());
+    setFont(uiFont());
 
     m_name = placedLabel(client(), "Label1", texts::gameName, {24, 24, 63, 12});
     m_version =

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "forms/Ans.h"
 
+#include "forms/Fonts.h"
 #include "forms/Text.h"
 #include "rules/GameTexts.h"
-#include "toolkit/Fonts.h"
 
 namespace forms {
 
@@ -15,7 +15,7 @@ TfrmAns::TfrmAns(QWidget* parent)
     // No close box and no system menu; it stays above the other windows.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
-    setFont(toolkit::uiFont());
+    setFont(uiFont());
 
     m_label->setObjectName(QStringLiteral("lblAns"));
     m_label->setGeometry(8, 24, 137, 12);

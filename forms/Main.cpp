@@ -5,12 +5,12 @@
 #include "forms/About.h"
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
+#include "forms/Fonts.h"
 #include "forms/Palette.h"
+#include "forms/Question.h"
 #include "forms/Text.h"
 #include "rules/BoardLook.h"
 #include "rules/GameTexts.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,12 +23,6 @@ namespace {
 
 namespace texts = kadrelo::texts;
 using toolkit::Panel;
-
-// Every question the game asks: under the game's name, answered はい or いいえ.
-bool ask(QWidget* parent, std::string_view question) {
-    return toolkit::askYesNo(parent, toQString(texts::questionCaption), toQString(question),
-                             toQString(texts::yesAnswer), toQString(texts::noAnswer));
-}
 
 } // namespace
 
@@ -43,7 +37,7 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(toQString(texts::idleTitle));
     setWindowIcon(appIcon());
-    setFont(toolkit::uiFont());
+    setFont(uiFont());
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, toQColor(kadrelo::boardBackground));
     client()->setPalette(pal);

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "forms/MainLayout.h"
 
+#include "forms/Fonts.h"
 #include "forms/KeyMap.h"
 #include "forms/Text.h"
 #include "rules/Game.h"
 #include "rules/GameTexts.h"
-#include "toolkit/Fonts.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +37,7 @@ void layOutBoard(QWidget* client, MainControls& c) {
     c.board = new toolkit::Announcer(client, QStringLiteral("pnlBoard"), {8, 96, 185, 41});
 
     // The board's look sizes every caption.
-    const QFont digits = toolkit::digitFont(QFont::Bold);
+    const QFont digits = digitFont(QFont::Bold);
     for (int index = 0; index < Board::slotCount; ++index) {
         auto* slot = new toolkit::Panel(client);
         slot->setObjectName(QStringLiteral("pnlAns%1").arg(index + 1));

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The entry of the widget tests: one QApplication for every test, set up as the game's own,
 // on the offscreen platform unless the caller picked another.
-#include "toolkit/Application.h"
+#include "forms/Fonts.h"
+#include "toolkit/HeldKeys.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    toolkit::setUpApplication(app);
+    forms::installFontStandIns();
+    app.installEventFilter(new toolkit::HeldKeyFilter(&app));
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,7 @@
 // bevel of four one-pixel lines and the caption centred by drawText. The panel takes shortcuts
 // (its caption stays laid out between paints, its bevel is filled where nothing is scaled);
 // none of them may change a pixel, at any scale, however its look changes between paints.
-#include "toolkit/Fonts.h"
+#include "forms/Fonts.h"
 #include "toolkit/Panel.h"
 
 #include <QColor>
@@ -112,7 +112,7 @@ TEST(PanelPaintTest, DrawsEveryLookAsThePlainCallsDo) {
         for (const QSize size : {QSize(35, 35), QSize(41, 41), QSize(12, 9)}) {
             for (const QFont::Weight weight : {QFont::Bold, QFont::Normal}) {
                 Panel panel;
-                panel.setFont(toolkit::digitFont(weight));
+                panel.setFont(forms::digitFont(weight));
                 panel.resize(size);
                 for (const int points : {0, 14, 18, 22}) {
                     for (int digit = 0; digit <= 9; ++digit) {
@@ -131,7 +131,7 @@ TEST(PanelPaintTest, DrawsEveryLookAsThePlainCallsDo) {
 // colours, other screens' scales, and its typeface and size changed after it has painted.
 TEST(PanelPaintTest, RepaintsEachChangeOfItsLook) {
     Panel panel;
-    panel.setFont(toolkit::digitFont(QFont::Bold));
+    panel.setFont(forms::digitFont(QFont::Bold));
     panel.resize(35, 35);
     const std::vector<Look> looks = {
         {QStringLiteral("1"), yellow, grey, 14}, {QStringLiteral("1"), fuchsia, grey, 18},
@@ -150,7 +150,7 @@ TEST(PanelPaintTest, RepaintsEachChangeOfItsLook) {
     expectSamePixels(panel, looks.back(), 1.0);
 
     const Look& last = looks.back();
-    panel.setFont(toolkit::uiFont());
+    panel.setFont(forms::uiFont());
     expectSamePixels(panel, last, 1.0);
     panel.resize(41, 30);
     expectSamePixels(panel, last, 1.0);

@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-namespace toolkit {
+namespace forms {
 
 // Makes the UI font the application's own, so that question boxes speak in it too, and lets the
 // families the windows were drawn with find their free look-alikes when those are asked for by
@@ -22,4 +22,4 @@ QFont uiFont();
 // it draws its caption at the size the board's look gives (Panel::setFontSize).
 QFont digitFont(QFont::Weight weight = QFont::Normal);
 
-} // namespace toolkit
+} // namespace forms

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tallowfen
 // SPDX-License-Identifier: MIT
-#include "toolkit/MessageBox.h"
+#include "forms/Question.h"
+
+#include "forms/Text.h"
+#include "rules/GameTexts.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
-namespace toolkit {
+namespace forms {
 
 bool askYesNo(QWidget* parent, const QString& caption, const QString& text, const QString& yes,
               const QString& no) {
@@ -17,4 +20,10 @@ bool askYesNo(QWidget* parent, const QString& caption, const QString& text, cons
     return box.exec() == QMessageBox::Yes;
 }
 
-} // namespace toolkit
+bool ask(QWidget* parent, std::string_view question) {
+    namespace texts = kadrelo::texts;
+    return askYesNo(parent, toQString(texts::questionCaption), toQString(question),
+                    toQString(texts::yesAnswer), toQString(texts::noAnswer));
+}
+
+} // namespace forms

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Tallowfen
 // SPDX-License-Identifier: MIT
-#include "toolkit/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace toolkit {
+namespace forms {
 
 namespace {
 
@@ -92,4 +92,4 @@ QFont digitFont(QFont::Weight weight) {
     return fontOf(digitTypeface(), standIn, weight);
 }
 
-} // namespace toolkit
+} // namespace forms
