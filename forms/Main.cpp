@@ -45,12 +45,13 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     client()->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
     for (Panel* slot : m_controls.answerSlots) {
         slot->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
-        slot->setOnDragDrop([this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
+        connect(slot, &Panel::dropped, this,
+                [this, slot](QWidget* source) { pnlAns1DragDrop(slot, source); });
     }
     for (Panel* tile : m_controls.tiles) {
         tile->setOnDragOver([this](QWidget* source) { return FormDragOver(source); });
-        tile->setOnMouseDown(
-            [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });
+        connect(tile, &Panel::mouseDown, this,
+                [this, tile](Qt::MouseButtons buttons) { pnl1MouseDown(tile, buttons); });
     }
     connect(m_controls.cmdOk, &QPushButton::clicked, this, &TfrmMain::cmdOkClick);
     connect(m_controls.cmdClear, &QPushButton::clicked, this, &TfrmMain::cmdClearClick);

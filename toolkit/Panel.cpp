@@ -171,8 +171,7 @@ void Panel::press(QMouseEvent* event) {
         m_pressPos = event->globalPosition().toPoint();
         return;
     }
-    if (m_onMouseDown)
-        m_onMouseDown(event->buttons());
+    emit mouseDown(event->buttons());
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {

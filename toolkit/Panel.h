@@ -5,7 +5,8 @@
 // draws in its palette's button colours and its font's own size.
 // In automatic drag mode a left press and a move past the drag distance drag it inside the
 // application: the widget under the mouse decides whether it accepts the drag (the cursor shows
-// it), and releasing over an accepting target hands the panel to that target's drop handler.
+// it), and releasing over an accepting target drops the panel there: the target emits dropped().
+// A press that starts no drag is reported by mouseDown().
 #pragma once
 
 #include "toolkit/DragTarget.h"
@@ -19,7 +20,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace toolkit {
@@ -29,8 +29,6 @@ class Panel : public QWidget, public DragTarget {
 
 public:
     enum class DragMode { Manual, Automatic };
-    // A press that does not start a drag: the buttons held, the one just pressed included.
-    using MouseDownHandler = std::function<void(Qt::MouseButtons buttons)>;
 
     explicit Panel(QWidget* parent = nullptr);
     ~Panel() override;
@@ -48,8 +46,6 @@ public:
     DragMode dragMode() const { return m_dragMode; }
     void setDragMode(DragMode mode);
 
-    void setOnMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
-
     // The panel being dragged right now, or nullptr.
     static Panel* dragged();
     // Ends a drag of this panel, or a press that could still become one, without a drop: the
@@ -58,7 +54,14 @@ public:
     // which then drops.
     void cancelDrag();
 
+signals:
+    // A press that does not start a drag: the buttons held, the one just pressed included.
+    void mouseDown(Qt::MouseButtons buttons);
+    // A panel dragged here and dropped, accepted by the drag-over handler.
+    void dropped(QWidget* source);
+
 protected:
+    void drop(QWidget* source) override { emit dropped(source); }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -92,7 +95,6 @@ private:
     QColor m_fontColor;
     int m_fontSize = 0;
     DragMode m_dragMode = DragMode::Automatic;
-    MouseDownHandler m_onMouseDown;
     // The last two: a blink swaps a tile between two sizes.
     std::array<CaptionLayout, 2> m_captionLayouts;
 

@@ -49,10 +49,15 @@ protected:
             return qobject_cast<Panel*>(from) != nullptr;
         };
         window->setOnDragOver(acceptPanels);
-        window->setOnDragDrop([this](QWidget* from) { drops.push_back({window.get(), from}); });
+        QObject::connect(window.get(), &toolkit::DragArea::dropped, [this](QWidget* from) {
+            drops.push_back({window.get(), from});
+        });
         target->setOnDragOver(acceptPanels);
-        target->setOnDragDrop([this](QWidget* from) { drops.push_back({target, from}); });
-        source->setOnMouseDown([this](Qt::MouseButtons buttons) { mouseDowns.push_back(buttons); });
+        QObject::connect(target, &Panel::dropped, [this](QWidget* from) {
+            drops.push_back({target, from});
+        });
+        QObject::connect(source, &Panel::mouseDown,
+                         [this](Qt::MouseButtons buttons) { mouseDowns.push_back(buttons); });
 
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -176,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Hover>& info) { return std::string(info.param.name); });
 
 TEST_F(PanelDragTest, AcceptingTargetWithoutDropHandlerTakesNothing) {
-    target->setOnDragDrop(nullptr);
+    QObject::disconnect(target, &Panel::dropped, nullptr, nullptr);
     PanelDrag drag(source);
     drag.moveTo(target);
     EXPECT_EQ(cursor(), Qt::DragMoveCursor);
