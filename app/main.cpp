@@ -8,14 +8,13 @@
 #include "forms/Ans.h"
 #include "forms/AppIcon.h"
 #include "forms/Text.h"
+#include "perf/QuitAfterFirstPaint.h"
 #include "rules/ClockSeededDraws.h"
 #include "rules/GameTexts.h"
 #include "toolkit/Application.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -26,21 +25,6 @@
 #include <string_view>
 
 namespace {
-
-// For start-up measurements: quit as soon as the main window has painted once.
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
 
 // The value as one printable line: control characters written as \xNN.
 std::string printable(std::string_view value) {
@@ -91,9 +75,8 @@ int main(int argc, char** argv) {
         auto* fAbout = new forms::TfAbout(&frmMain);
         frmMain.attachDialogs(frmAns, fAbout);
 
-        QuitAfterFirstPaint quitAfterFirstPaint;
-        if (qEnvironmentVariableIsSet("KADRELO_QUIT_AFTER_FIRST_PAINT"))
-            frmMain.installEventFilter(&quitAfterFirstPaint);
+        // For start-up measurements (perf/): quits once the main window has painted.
+        perf::quitAfterFirstPaintIfAsked(frmMain);
 
         frmMain.show();
         return QApplication::exec();
