@@ -214,9 +214,9 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool board = app.arguments().contains(QStringLiteral("--board"));
+    const bool board = QApplication::arguments().contains(QStringLiteral("--board"));
     Window window(board);
     window.show();
     window.report();
-    return app.exec();
+    return QApplication::exec();
 }

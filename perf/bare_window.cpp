@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
     perf::quitAfterFirstPaintIfAsked(window);
 
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }
