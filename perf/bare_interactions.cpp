@@ -96,8 +96,8 @@ private:
 
 class Window : public QMainWindow {
 public:
-    explicit Window(bool board) {
-        m_title = board ? QStringLiteral("Bare board") : QStringLiteral("Bare interactions");
+    explicit Window(bool board)
+        : m_title(board ? QStringLiteral("Bare board") : QStringLiteral("Bare interactions")) {
         setWindowTitle(m_title);
         QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
         menu->addAction(QStringLiteral("&Quit"), qApp, &QCoreApplication::quit);
