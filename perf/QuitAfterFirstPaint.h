@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The first-paint hook of the game (app/main.cpp) and of the reference programs it is measured
 // against (perf/bare_window.cpp, perf/fonts_floor_window.cpp): with
-// KADRELO_QUIT_AFTER_FIRST_PAINT=1 in the environment, the program quits as soon as its main
-// window has received its first paint event, so that an instruction count under callgrind
-// covers the start-up up to the first paint (plus the shutdown). Any other value, or none,
-// changes nothing.
+// KADRELO_QUIT_AFTER_FIRST_PAINT set in the environment (=1, as the manual page has it), the
+// program quits as soon as its main window has received its first paint event, so that an
+// instruction count under callgrind covers the start-up up to the first paint (plus the
+// shutdown). Unset, it changes nothing.
 #pragma once
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ protected:
 
 // Watches window's first paint when the environment asks for it.
 inline void quitAfterFirstPaintIfAsked(QWidget& window) {
-    if (qEnvironmentVariableIntValue("KADRELO_QUIT_AFTER_FIRST_PAINT") == 1)
+    if (qEnvironmentVariableIsSet("KADRELO_QUIT_AFTER_FIRST_PAINT"))
         window.installEventFilter(new QuitAfterFirstPaint(&window));
 }
 
