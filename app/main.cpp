@@ -9,14 +9,13 @@
 #include "forms/AppIcon.h"
 #include "forms/Fonts.h"
 #include "forms/Text.h"
+#include "perf/QuitAfterFirstPaint.h"
 #include "rules/ClockSeededDraws.h"
 #include "rules/GameTexts.h"
 #include "toolkit/HeldKeys.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -27,21 +26,6 @@
 #include <string_view>
 
 namespace {
-
-// For start-up measurements: quit as soon as the main window has painted once.
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
 
 // The value as one printable line: control characters written as \xNN.
 std::string printable(std::string_view value) {
@@ -95,9 +79,8 @@ int main(int argc, char** argv) {
         auto* fAbout = new forms::TfAbout(&frmMain);
         frmMain.attachDialogs(frmAns, fAbout);
 
-        QuitAfterFirstPaint quitAfterFirstPaint;
-        if (qEnvironmentVariableIsSet("KADRELO_QUIT_AFTER_FIRST_PAINT"))
-            frmMain.installEventFilter(&quitAfterFirstPaint);
+        // For start-up measurements (perf/): quits once the main window has painted.
+        perf::quitAfterFirstPaintIfAsked(frmMain);
 
         frmMain.show();
         return QApplication::exec();

@@ -17,6 +17,9 @@
 // its tiles and slots (two rows of five 35x35, four 41x41 below), each with a digit, and the key
 // B repaints all fourteen 20 times: what the game's blink repaints, done the plain way. It then
 // prints only "ready".
+//
+// After its 20th repaint a blinking puts its number in the window's title ("Bare interactions -
+// blinked 1"), where the bench sees that it is over (the game opens its play-again question then).
 
 #include <QAction>
 #include <QApplication>
@@ -93,8 +96,9 @@ private:
 
 class Window : public QMainWindow {
 public:
-    explicit Window(bool board) {
-        setWindowTitle(board ? QStringLiteral("Bare board") : QStringLiteral("Bare interactions"));
+    explicit Window(bool board)
+        : m_title(board ? QStringLiteral("Bare board") : QStringLiteral("Bare interactions")) {
+        setWindowTitle(m_title);
         QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
         menu->addAction(QStringLiteral("&Quit"), qApp, &QCoreApplication::quit);
 
@@ -187,8 +191,10 @@ private:
         ++m_ticks;
         for (Square* square : m_blinking)
             square->setFill(m_ticks % 2 == 1 ? QColor(255, 255, 0) : QColor(Qt::white));
-        if (m_ticks == 20)
+        if (m_ticks == 20) {
             m_timer->stop();
+            setWindowTitle(m_title + QStringLiteral(" - blinked %1").arg(++m_blinkings));
+        }
     }
 
     QLabel* m_label = nullptr;
@@ -197,6 +203,8 @@ private:
     QPushButton* m_open = nullptr;
     QDialog* m_dialog = nullptr;
     QTimer* m_timer = nullptr;
+    QString m_title;
+    int m_blinkings = 0;
     // What the key B repaints: the slot, or the fourteen squares of the board.
     std::vector<Square*> m_blinking;
     int m_ticks = 0;
@@ -206,9 +214,9 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool board = app.arguments().contains(QStringLiteral("--board"));
+    const bool board = QApplication::arguments().contains(QStringLiteral("--board"));
     Window window(board);
     window.show();
     window.report();
-    return app.exec();
+    return QApplication::exec();
 }

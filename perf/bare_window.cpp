@@ -4,9 +4,9 @@
 // One QMainWindow, a menu bar holding one menu, a QLabel as central widget, title "Bare".
 //
 // With KADRELO_QUIT_AFTER_FIRST_PAINT=1 in the environment it quits as soon as the main
-// window has received its first paint event (QuitAfterFirstPaint.h).
+// window has received its first paint event (perf/QuitAfterFirstPaint.h, as the game does).
 
-#include "QuitAfterFirstPaint.h"
+#include "perf/QuitAfterFirstPaint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +25,8 @@ int main(int argc, char** argv) {
     window.setCentralWidget(new QLabel(QStringLiteral("Bare Qt 6 window"), &window));
     window.resize(640, 480);
 
-    QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariableIntValue("KADRELO_QUIT_AFTER_FIRST_PAINT") == 1) {
-        window.installEventFilter(&quitter);
-    }
+    perf::quitAfterFirstPaintIfAsked(window);
 
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -75,7 +75,8 @@ def main():
             x.focus(main_window)
             x.key("F2")
             session.wait_window("Kadrelo - 1st Try", game)
-            board = session.accessible(game).board()
+            board = wait_for("the game's controls over AT-SPI", session.accessible(game).board,
+                             20, game)
             tiles = [board.tiles[digit].center() for digit in range(10)]
             slots = [board.slots[index].center() for index in range(4)]
             trace_path = session.path("drag.strace")

@@ -8,7 +8,7 @@
 // With KADRELO_QUIT_AFTER_FIRST_PAINT=1 in the environment it quits as soon as the main
 // window has received its first paint event, like the bare window.
 
-#include "QuitAfterFirstPaint.h"
+#include "perf/QuitAfterFirstPaint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,11 +47,8 @@ int main(int argc, char** argv) {
     window.setCentralWidget(central);
     window.resize(640, 480);
 
-    QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariableIntValue("KADRELO_QUIT_AFTER_FIRST_PAINT") == 1) {
-        window.installEventFilter(&quitter);
-    }
+    perf::quitAfterFirstPaintIfAsked(window);
 
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -15,13 +15,17 @@ dump holds one key, from the X event to the repaint it caused. The game first st
 Blinking: the game wins (1 2 3 4, Enter, Enter on the result); the bare program gets its tile
 dragged onto its slot (so that the slot shows a digit, as in the latency bench) and the key B;
 the counters are zeroed 0.7 s later and dumped 2.6 s after that, and the instructions divided by
-the ticks in between: the calls of the tick handler (forms::TfrmMain::Timer1Timer() or
-(anonymous namespace)::Window::blink()) as callgrind counted them.
+the ticks in between, as callgrind counted them: the calls of the function named with --tick,
+by default the timeout signal of Qt's QTimer, which drives the blinking of both programs (each
+connects its tick handler to a QTimer, and nothing else of theirs runs on one). The dump is
+read for that function, so no name of either program's code is written here.
 
-Prints Ir per key (mean, min, max) and Ir per tick for each program; the dumps stay in OUT-DIR
-for callgrind_annotate (PROGRAM.PID.N, one a dump). Needs valgrind.
+Run by scripts/bench.sh (its part grind). Prints Ir per key (mean, min, max) and Ir per tick
+for each program; the dumps stay in OUT-DIR for callgrind_annotate (PROGRAM.PID.N, one a dump).
+Needs valgrind.
 """
 
+import argparse
 import glob
 import os
 import re
@@ -35,8 +39,9 @@ import latency  # noqa: E402
 from kadrelo_harness import Failure, XSession, require, run, say, wait_for  # noqa: E402
 
 SLOW = 120  # seconds a window may take to appear under callgrind
-TICK_HANDLERS = {"game": "forms::TfrmMain::Timer1Timer()",
-                 "bare": "(anonymous namespace)::Window::blink()"}
+# What counts the ticks unless --tick names another function: the signal of every QTimer's
+# timeout, as callgrind names it.
+TICK = "QTimer::timeout(QTimer::QPrivateSignal)"
 
 
 def control(*args):
@@ -52,19 +57,28 @@ def total(path):
 
 
 def calls(path, function):
-    """How many times function was called in the dump at path."""
-    listing = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--tree=caller", path],
-                             capture_output=True, text=True).stdout
-    count = 0
-    for line in listing.splitlines():
-        if "< " in line and line.rstrip().endswith("]"):
-            callee = re.search(r"< \S*?:(.*) \(([0-9]+)x\) \[", line)
-            if callee and callee.group(1) == function:
-                count += int(callee.group(2))
+    """How many times function was called in the callgrind dump at path, from any caller: the
+    sum of the calls= lines that follow a cfn= naming it. Names are compressed in the file: the
+    first mention of a function is "(ID) NAME", later ones "(ID)", for fn= and cfn= alike."""
+    names, count, callee = {}, 0, None
+    with open(path, encoding="utf-8", errors="replace") as text:
+        for line in text:
+            key, _, value = line.rstrip("\n").partition("=")
+            if key in ("fn", "cfn"):
+                named = re.fullmatch(r"\(([0-9]+)\)(?: (.*))?", value)
+                if named is None:
+                    name = value
+                else:
+                    if named.group(2) is not None:
+                        names[named.group(1)] = named.group(2)
+                    name = names.get(named.group(1))
+                callee = name if key == "cfn" else None
+            elif key == "calls" and callee == function:
+                count += int(value.split()[0])
     return count
 
 
-def session_run(which, binary, out, keys):
+def session_run(which, binary, out, keys, tick):
     """The program under callgrind: (Ir of each key, Ir per tick)."""
     with XSession(screen=latency.SCREEN, window_manager=True) as session:
         x = session.x
@@ -121,18 +135,26 @@ def session_run(which, binary, out, keys):
         if trigger:
             dumps[trigger.group(1)] = path
     per_key = [total(dumps[f"key{index}"]) for index in range(keys)]
-    ticks = calls(dumps["blink"], TICK_HANDLERS[which])
+    ticks = calls(dumps["blink"], tick)
     if ticks == 0:
-        raise Failure(f"no call of {TICK_HANDLERS[which]} in {dumps['blink']}")
+        raise Failure(f"no call of {tick} in {dumps['blink']}")
     return per_key, total(dumps["blink"]) / ticks, ticks, dumps
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
-        print(__doc__, file=sys.stderr)
-        return 1
-    game, bare, folder = (os.path.abspath(arg) for arg in sys.argv[1:4])
-    keys = int(sys.argv[4]) if len(sys.argv) == 5 else 10
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("game")
+    parser.add_argument("bare")
+    parser.add_argument("folder", metavar="out-dir")
+    parser.add_argument("keys", nargs="?", type=int, default=10)
+    parser.add_argument("--tick", default=TICK,
+                        help=f"the function whose calls count the ticks (default: {TICK})")
+    options = parser.parse_args()
+    game, bare, folder = (os.path.abspath(path) for path in
+                          (options.game, options.bare, options.folder))
+    keys = options.keys
+    if keys < 1:
+        parser.error("KEYS must be at least 1")
 
     def body():
         require("valgrind", "callgrind_control", "callgrind_annotate")
@@ -141,7 +163,7 @@ def main():
             for old in glob.glob(os.path.join(folder, f"{which}.*")):
                 os.remove(old)
             per_key, per_tick, ticks, dumps = session_run(
-                which, binary, os.path.join(folder, which), keys)
+                which, binary, os.path.join(folder, which), keys, options.tick)
             say(f"{which}: Ir per key {statistics.mean(per_key):,.0f} (min {min(per_key):,}, "
                 f"max {max(per_key):,}, {keys} keys); Ir per blink tick {per_tick:,.0f} "
                 f"({ticks} ticks); dumps: {dumps[f'key{keys - 1}']}, {dumps['blink']}")

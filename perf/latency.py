@@ -52,14 +52,18 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kadrelo_harness import Failure, XSession, run, say, wait_for  # noqa: E402
 
 SCREEN = "1280x1024x24"
-STEP = 20  # seconds a window or a title may take to appear
-PAINT_TIMEOUT_MS = 10000  # an interaction not painted by then never was
+# Each wait ends as soon as what it waits for happens; these bounds only stop a hang, with room
+# for a machine so busy that everything takes many times longer.
+STEP = 90  # seconds a window or a title may take to appear
+PAINT_TIMEOUT_MS = 60000  # an interaction not painted by then never will be
 MOVES, PAUSE = 4, 0.03  # a drag: a press, four moves and a release, 30 ms apart
 # The blinking's CPU is read at the ends of the bursts of drawing of ticks 1 and 19 (the 20th
 # also opens the game's play-again question); drawing in the first 100 ms after the key that
-# starts it (the result dialog closing) is not a tick.
+# starts it (the result dialog closing) is not a tick. The probe also stops counting when it
+# sees the blinking end (the game's question, the bare reference's new title): on a busy
+# machine two ticks are drawn together now and then, and a blinking then shows fewer bursts.
 FIRST_TICK, LAST_TICK, SKIP_MS = 1, 19, 100
-BLINK_TIMEOUT_MS = 15000
+BLINK_TIMEOUT_MS = 120000
 GAME_TITLE, FIRST_TRY, QUESTION = "Kadrelo", "Kadrelo - 1st Try", "Kadrelo"
 BARE_TITLE, BOARD_TITLE = "Bare interactions", "Bare board"
 CLEAN = {"KADRELO_QUIT_AFTER_FIRST_PAINT": None, "QT_LOGGING_RULES": None}
@@ -326,7 +330,9 @@ def game_layout(binary):
         program = session.start_program([binary], env=CLEAN)
         main = session.wait_window(GAME_TITLE, program, STEP)
         wait_for("the window manager to frame the main window", main.framed, STEP, program)
-        board = session.accessible(program).board()
+        application = session.accessible(program, STEP)
+        # On the bus before its window is published there, the more so on a busy machine.
+        board = wait_for("the game's controls over AT-SPI", application.board, STEP, program)
         origin = main.rect()
 
         def relative(rect):
@@ -336,18 +342,29 @@ def game_layout(binary):
                 "ok": relative(board.buttons["OK"])}
 
 
-def blink_cpu(subjects):
+def blink_cpu(subjects, smoke):
     """Starts each subject's blinking (all at once when given several) and returns, for each,
     (on-CPU ms per tick, ms between ticks) from the end of tick 1's drawing to that of tick 19,
-    as latency_probe sees them."""
+    as latency_probe sees them. A blinking seen in fewer bursts (ticks drawn together) fails a
+    measuring run, whose figure would be wrong; a smoke run only needs to see it blink, end and
+    be measured, and takes the figure per burst."""
     inputs = [subject.start_blinking() for subject in subjects]
     for subject, inp in zip(subjects, inputs):
         subject.probe.send(f"ticks {inp} {subject.program.pid} {SKIP_MS} {FIRST_TICK} "
                            f"{LAST_TICK} {BLINK_TIMEOUT_MS}")
-    answers = [subject.probe.answer() for subject in subjects]
+    answers = [subject.probe.answer().split() for subject in subjects]
     for subject in subjects:
         subject.end_blinking()
-    return [tuple(float(word) for word in answer.split()[1:3]) for answer in answers]
+    for subject, answer in zip(subjects, answers):
+        bursts = int(answer[3])
+        if bursts < LAST_TICK:
+            if not smoke:
+                raise Failure(f"{subject.program.name}'s blinking ended after {bursts} bursts of "
+                              f"drawing, not {LAST_TICK}: ticks were drawn together (a busy "
+                              f"machine?)")
+            say(f"{subject.program.name}: the blinking showed {bursts} bursts of drawing, some "
+                f"ticks drawn together")
+    return [(float(answer[1]), float(answer[2])) for answer in answers]
 
 
 def one_run(number, options, layout, figures):
@@ -383,8 +400,8 @@ def one_run(number, options, layout, figures):
                         figures[who]["ok_paint"].append(statistics.median(painted))
                 say(f"run {number}: {kind}: game {figures['game'][kind][-1]:.2f} ms, "
                     f"bare {figures['bare'][kind][-1]:.2f} ms (medians of {options.reps})")
-            ticks = (blink_cpu([game, bare]) if options.smoke else
-                     blink_cpu([game]) + blink_cpu([bare]))
+            ticks = (blink_cpu([game, bare], True) if options.smoke else
+                     blink_cpu([game], False) + blink_cpu([bare], False))
             for who, (cpu, _interval) in zip(("game", "bare"), ticks):
                 figures[who]["tick"].append(cpu)
             time.sleep(1.0)  # what the question's closing left to do is done
@@ -400,7 +417,7 @@ def one_run(number, options, layout, figures):
                 f"{figures['bare']['idle_cpu'][-1]:.3f} ms, "
                 f"{figures['bare']['idle_wakeups'][-1]} wake-ups")
             # After the idle window, which stays where it was before this third program came.
-            ticks += blink_cpu([board])
+            ticks += blink_cpu([board], options.smoke)
             figures["bare"]["tick_board"].append(ticks[2][0])
             say(f"run {number}: CPU per blink tick: game {ticks[0][0]:.3f} ms, bare "
                 f"{ticks[1][0]:.3f} ms, bare board {ticks[2][0]:.3f} ms (ticks "

@@ -28,8 +28,17 @@
  *                                bursts of damage of the watched window (a burst ends after the
  *                                settle time with no damage), passing over damage in the first
  *                                SKIP ms; read the on-CPU time of process PID (every thread)
- *                                when bursts FIRST and LAST have ended. Answers
- *                                "ms CPU INTERVAL": CPU ms and ms between the ends, per burst
+ *                                when burst FIRST has ended and when burst LAST has, or the
+ *                                blinking is seen to end before: a new top-level window mapped
+ *                                (the game's question after its last tick) or a new title of the
+ *                                watched window (the bare reference's, after its last tick) ends
+ *                                the count with the burst in progress, if any, and fails it when
+ *                                FIRST is the last. Ticks drawn together, as on a busy machine,
+ *                                make fewer bursts than ticks. TIMEOUT only bounds a hang.
+ *                                Answers "ms CPU INTERVAL BURSTS": CPU ms and ms between the
+ *                                ends, per burst from the end of FIRST to that of the last
+ *                                counted, and the number of that last (LAST, or fewer when the
+ *                                blinking ended first)
  *   quit                         end
  *
  * INPUT is key:KEYSYM (a press; the release follows the answer) or release:N (the release of
@@ -43,6 +52,7 @@
  * lacks XTEST or DAMAGE.
  */
 #define _GNU_SOURCE
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -63,6 +73,7 @@ static Window watched = None;
 static Damage watched_damage = None;
 static double settle_ms = 50.0;
 static int trace;
+static Atom net_wm_name; /* with WM_NAME, where a window's title changes */
 
 /* A window may go while it is watched (a dialog closing): its errors are not fatal. */
 static int ignore_error(Display* display, XErrorEvent* error) {
@@ -259,8 +270,24 @@ static void command_map(const Input* input, double timeout) {
         printf("ms %.3f -\n", mapped);
 }
 
+/* Whether the event says the blinking is over: a new top-level window mapped, or a new title of
+ * the watched window. */
+static int ends_blinking(const XEvent* ev) {
+    if (ev->type == MapNotify)
+        return ev->xmap.event == root && !ev->xmap.override_redirect && ev->xmap.window != watched;
+    return ev->type == PropertyNotify && ev->xproperty.window == watched &&
+           (ev->xproperty.atom == XA_WM_NAME || ev->xproperty.atom == net_wm_name);
+}
+
+static double cpu_ms(clockid_t clock) {
+    struct timespec ts;
+    clock_gettime(clock, &ts);
+    return (double)ts.tv_sec * 1000.0 + (double)ts.tv_nsec / 1.0e6;
+}
+
 /* Timers firing at a steady pace, each tick a burst of drawing: CPU time per burst between the
- * ends of bursts `first` and `last`, counted after `skip` ms. */
+ * ends of bursts `first` and `last` (or the last before the blinking ended), counted after
+ * `skip` ms. */
 static void command_ticks(const Input* input, pid_t pid, double skip, int first, int last,
                           double timeout) {
     clockid_t clock;
@@ -281,10 +308,13 @@ static void command_ticks(const Input* input, pid_t pid, double skip, int first,
     const double deadline = start + timeout;
     int bursts = 0;
     int in_burst = 0;
+    int ended = 0;
     double last_damage = 0;
     double cpu_first = 0;
     double end_first = 0;
-    for (;;) {
+    double cpu_last = 0;
+    double end_last = 0;
+    while (bursts < last && !(ended && !in_burst)) {
         const double burst_end = last_damage + settle_ms;
         if (!wait_event(in_burst && burst_end < deadline ? burst_end : deadline)) {
             if (!in_burst || now_ms() < burst_end) {
@@ -293,16 +323,11 @@ static void command_ticks(const Input* input, pid_t pid, double skip, int first,
             }
             in_burst = 0;
             ++bursts;
-            struct timespec ts;
-            clock_gettime(clock, &ts);
-            const double cpu = (double)ts.tv_sec * 1000.0 + (double)ts.tv_nsec / 1.0e6;
+            cpu_last = cpu_ms(clock);
+            end_last = last_damage;
             if (bursts == first) {
-                cpu_first = cpu;
-                end_first = last_damage;
-            } else if (bursts == last) {
-                printf("ms %.4f %.1f\n", (cpu - cpu_first) / (last - first),
-                       (last_damage - end_first) / (last - first));
-                return;
+                cpu_first = cpu_last;
+                end_first = end_last;
             }
             continue;
         }
@@ -313,8 +338,16 @@ static void command_ticks(const Input* input, pid_t pid, double skip, int first,
             now_ms() - start >= skip) {
             in_burst = 1;
             last_damage = now_ms();
+        } else if (ends_blinking(&ev)) {
+            ended = 1; /* the burst in progress, if any, is the last */
         }
     }
+    if (bursts <= first) {
+        printf("fail the blinking ended after %d bursts of drawing\n", bursts);
+        return;
+    }
+    printf("ms %.4f %.1f %d\n", (cpu_last - cpu_first) / (bursts - first),
+           (end_last - end_first) / (bursts - first), bursts);
 }
 
 /* Runs one command line; the answer is printed by the command. */
@@ -344,6 +377,7 @@ static int run_command(char* line) {
             XDamageDestroy(dpy, watched_damage);
         watched = window;
         watched_damage = XDamageCreate(dpy, watched, XDamageReportRawRectangles);
+        XSelectInput(dpy, watched, PropertyChangeMask); /* its title: see ticks */
         XSync(dpy, False);
         printf("ok\n");
     } else if (strcmp(name, "settle") == 0 && count == 2) {
@@ -414,6 +448,7 @@ int main(void) {
     trace =
         getenv("LATENCY_PROBE_TRACE") != NULL && strcmp(getenv("LATENCY_PROBE_TRACE"), "1") == 0;
     root = DefaultRootWindow(dpy);
+    net_wm_name = XInternAtom(dpy, "_NET_WM_NAME", False);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
 

@@ -52,8 +52,8 @@ import re
 import subprocess
 import sys
 
-# Our code; build folders, perf/ (a project of its own) and generated files are not ours to lint.
-FOLDERS = ("rules", "toolkit", "forms", "app", "tests", "bench")
+# Our code; build folders and generated files are not ours to lint.
+FOLDERS = ("rules", "toolkit", "forms", "app", "tests", "perf")
 # The game's own code: each of its files is also parsed on its own.
 GAME_FOLDERS = ("rules", "toolkit", "forms", "app")
 UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)

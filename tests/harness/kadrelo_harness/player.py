@@ -301,9 +301,12 @@ class Player:
         return self.application()
 
     def board(self):
-        """Where the main window's controls are (controls.Board), read once a program."""
+        """Where the main window's controls are (controls.Board), read once a program. Waited
+        for: a program joins the accessibility bus before it publishes its window there, and a
+        slow one (under valgrind, on a busy machine) some time before."""
         if self._board is None:
-            self._board = self.app.board()
+            self._board = wait_for("the main window's controls over AT-SPI", self.app.board,
+                                   self.step, self.game)
         return self._board
 
     def ok(self, by="click"):

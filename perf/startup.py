@@ -5,16 +5,17 @@
 (perf/bare_window) and the bare window that also draws the game's fonts
 (perf/fonts_floor_window), each run in a fresh X session of its own (tests/harness); then the
 start-up of the game and the bare window with no accessibility bus, with the AT-SPI bus present
-and with Qt's bridge asked for but no bus. Called by scripts/bench.sh once everything is built;
-what each figure means: docs/PERFORMANCE.md.
+and with Qt's bridge asked for but no bus. Run by scripts/bench.sh (its parts startup,
+accessibility and callgrind) once everything is built; what each figure means:
+docs/PERFORMANCE.md.
 
-    /usr/bin/python3 perf/bench.py GAME PERF-BUILD-DIR
+    /usr/bin/python3 perf/startup.py GAME HELPERS-DIR [PART...]
 
-Every program of the list whose binary the perf build produced is measured; the runs are
-interleaved (game, bare, floor, game, ...). Settings from the environment: BENCH_RUNS
-(counted runs per program, default 7), BENCH_CALLGRIND=0 (no callgrind counts),
-BENCH_CALLGRIND_TIMEOUT (seconds, default 60), BENCH_ACCESSIBILITY=0 (no accessibility
-comparison). Exit status 1 when a counted run failed.
+HELPERS-DIR is the build folder of perf/'s programs. PART: startup (map time, memory, idle
+CPU), accessibility, callgrind; all three, in that order, when none is named. Every program of
+the list whose binary the build produced is measured; the runs are interleaved (game, bare,
+floor, game, ...). Settings from the environment: BENCH_RUNS (counted runs per program, default
+7), BENCH_CALLGRIND_TIMEOUT (seconds, default 60). Exit status 1 when a counted run failed.
 """
 
 import os
@@ -185,9 +186,6 @@ def accessibility(wait_map, runs, programs, failures):
     with the bridge asked for but no bus; runs interleaved program by program and case by
     case. Prints the table; counts failed runs into failures."""
     print()
-    if os.environ.get("BENCH_ACCESSIBILITY", "1") == "0":
-        print("Start-up and the accessibility bus: skipped (BENCH_ACCESSIBILITY=0)")
-        return
     print(f"Start-up and the accessibility bus: map ms, 1 warm-up + {runs} counted runs per "
           f"program and case, interleaved; fresh Xvfb {SCREEN} and session bus each", flush=True)
     maps = {(label, case): [] for label, _ in programs for case, _, _ in ACCESSIBILITY}
@@ -231,21 +229,12 @@ def accessibility(wait_map, runs, programs, failures):
                              ratio(median(used), plain_cpu)))
 
 
-def bench(game, perf_dir):
-    runs = int(os.environ.get("BENCH_RUNS", "7"))
-    wait_map = os.path.join(perf_dir, "wait_map")
-    candidates = [("kadrelo", "game", game),
-                  ("bare", "bare", os.path.join(perf_dir, "bare_window")),
-                  ("floor", "floor", os.path.join(perf_dir, "fonts_floor_window"))]
-    programs = [(label, role, path) for label, role, path in candidates
-                if os.access(path, os.X_OK)]
-    print()
-    for label, role, path in candidates:
-        print(f"{role + ':':7}{path}" + ("" if os.access(path, os.X_OK) else "  (not built)"))
+def startup(wait_map, runs, programs, failures):
+    """Map ms, RSS, HWM and idle CPU of each program, runs interleaved; prints the table and
+    counts failed runs into failures."""
     print(f"Start-up runs: 1 warm-up + {runs} counted per program, interleaved; fresh Xvfb "
           f"{SCREEN} and session bus each.", flush=True)
     figures = {label: {"map": [], "rss": [], "hwm": [], "cpu": []} for label, _, _ in programs}
-    failures = {label: 0 for label, _, _ in programs}
     for r in range(runs + 1):
         for label, _, path in programs:
             what = "warm-up" if r == 0 else f"run {r}/{runs}"
@@ -284,38 +273,63 @@ def bench(game, perf_dir):
             print(row.format(name, "", "", *(ratio(ours[key], theirs[key])
                                               for key in ("map", "rss", "hwm", "cpu"))))
 
-    accessibility(wait_map, runs, [(label, path) for label, _, path in programs
-                                   if label in ("kadrelo", "bare")], failures)
 
+def instructions(perf_dir, programs):
+    """Callgrind's count from start to the first paint of each program; prints them."""
+    seconds = int(os.environ.get("BENCH_CALLGRIND_TIMEOUT", "60"))
+    folder = os.path.join(perf_dir, "callgrind")
+    os.makedirs(folder, exist_ok=True)
+    print("Callgrind: instructions (Ir) from start to the first paint of the main window, "
+          "then quit")
+    print(f"(KADRELO_QUIT_AFTER_FIRST_PAINT=1; n/a when the program does not quit by itself "
+          f"within {seconds} s)", flush=True)
+    counts = {}
+    for label, _, path in programs:
+        count, note = callgrind(path, os.path.join(folder, f"{label}.callgrind.out"), seconds)
+        counts[label] = count
+        print(f"{label:<10} {'n/a' if count is None else f'{count:,}':>18}{note}", flush=True)
+    for other, name in (("bare", "game/bare"), ("floor", "game/floor")):
+        if other in counts and "kadrelo" in counts:
+            print(f"{name:<10} {ratio(counts['kadrelo'], counts[other]):>18}")
+    print(f"(callgrind output files: {folder})")
+
+
+PARTS = ("startup", "accessibility", "callgrind")
+
+
+def bench(game, perf_dir, parts):
+    runs = int(os.environ.get("BENCH_RUNS", "7"))
+    wait_map = os.path.join(perf_dir, "wait_map")
+    candidates = [("kadrelo", "game", game),
+                  ("bare", "bare", os.path.join(perf_dir, "bare_window")),
+                  ("floor", "floor", os.path.join(perf_dir, "fonts_floor_window"))]
+    programs = [(label, role, path) for label, role, path in candidates
+                if os.access(path, os.X_OK)]
     print()
-    if os.environ.get("BENCH_CALLGRIND", "1") == "0":
-        print("Callgrind: skipped (BENCH_CALLGRIND=0)")
-    else:
-        seconds = int(os.environ.get("BENCH_CALLGRIND_TIMEOUT", "60"))
-        folder = os.path.join(perf_dir, "callgrind")
-        os.makedirs(folder, exist_ok=True)
-        print("Callgrind: instructions (Ir) from start to the first paint of the main window, "
-              "then quit")
-        print(f"(KADRELO_QUIT_AFTER_FIRST_PAINT=1; n/a when the program does not quit by itself "
-              f"within {seconds} s)", flush=True)
-        counts = {}
-        for label, _, path in programs:
-            count, note = callgrind(path, os.path.join(folder, f"{label}.callgrind.out"),
-                                    seconds)
-            counts[label] = count
-            print(f"{label:<10} {'n/a' if count is None else f'{count:,}':>18}{note}",
-                  flush=True)
-        for other, name in (("bare", "game/bare"), ("floor", "game/floor")):
-            if other in counts and "kadrelo" in counts:
-                print(f"{name:<10} {ratio(counts['kadrelo'], counts[other]):>18}")
-        print(f"(callgrind output files: {folder})")
+    for label, role, path in candidates:
+        print(f"{role + ':':7}{path}" + ("" if os.access(path, os.X_OK) else "  (not built)"))
+    failures = {label: 0 for label, _, _ in programs}
+    if "startup" in parts:
+        startup(wait_map, runs, programs, failures)
+    if "accessibility" in parts:
+        accessibility(wait_map, runs, [(label, path) for label, _, path in programs
+                                       if label in ("kadrelo", "bare")], failures)
+    if "callgrind" in parts:
+        print()
+        instructions(perf_dir, programs)
 
     total = sum(failures.values())
     if total:
         raise Failure(f"{total} measuring run(s) failed")
 
 
-if __name__ == "__main__":
-    if len(sys.argv) != 3:
+def main():
+    parts = sys.argv[3:] or list(PARTS)
+    if len(sys.argv) < 3 or any(part not in PARTS for part in parts):
         sys.exit(__doc__)
-    sys.exit(run(lambda: bench(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))))
+    return run(lambda: bench(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]),
+                             parts))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
