@@ -44,7 +44,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # What the binary links against comes from dpkg-shlibdeps when it is there (it is part of
 # dpkg-dev); what it only loads or uses at run time is named here: the xcb platform plugin and
-# the fonts the windows ask for (either IPA Gothic draws the Japanese: toolkit/Fonts.cpp).
+# the fonts the windows ask for (either IPA Gothic draws the Japanese: forms/Fonts.cpp).
 set(kadrelo_runtime_depends
     "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-ipaexfont-gothic, fonts-comic-neue")
 find_program(KADRELO_DPKG_SHLIBDEPS dpkg-shlibdeps)

@@ -4,7 +4,7 @@
 window's controls found by the names and roles the game publishes, with where they are on the
 screen. The layout lives only in the windows' code; drivers read it from here.
 
-Names the main window publishes (forms/Main.cpp) are the rules' texts, which drivers read
+Names the main window publishes (forms/MainView.cpp) are the rules' texts, which drivers read
 from facts: the tiles' and slots' descriptions, the push buttons スタート, OK and クリア, the
 history list.
 """
