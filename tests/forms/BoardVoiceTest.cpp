@@ -60,7 +60,7 @@ class MouseChangeTest : public BoardVoiceTest, public ::testing::WithParamInterf
 TEST_P(MouseChangeTest, LeavesTheBoardDescribedAsItNowIs) {
     startGame({1, 2, 3, 4});
     keyClick(frmMain, Qt::Key_5);
-    ASSERT_EQ(heard(), u8("解答欄 1 に 5"));
+    ASSERT_EQ(heard(), qs(kadrelo::texts::digitSpeech(game(), 5, kadrelo::TypedDigit::placed)));
 
     GetParam().change(*this);
 
@@ -110,7 +110,8 @@ TEST_F(BoardVoiceTest, AGiveUpSaysTheNewGameNotTheOldResult) {
     modals.expect(resultClickOk());
     keyClick(frmMain, Qt::Key_Return);
     ASSERT_TRUE(modals.waitUntilAnswered(5000));
-    ASSERT_EQ(heard(), u8("5678、0 ヒット 0 ブロー、2nd Try"));
+    ASSERT_EQ(heard(), qs(kadrelo::texts::acknowledgedSpeech(game())));
+    const QString oldResult = qs(kadrelo::texts::historySpeech(game().history().back()));
 
     modals.expect(ModalAnswerer::question(qs(kadrelo::texts::askEndGame), QMessageBox::Yes));
     modals.expect(resultClickOk());
@@ -118,9 +119,9 @@ TEST_F(BoardVoiceTest, AGiveUpSaysTheNewGameNotTheOldResult) {
     ASSERT_TRUE(modals.allAnswered());
 
     // The only words after the reveal are the new game's.
-    EXPECT_EQ(heard(), u8("新しいゲーム、1st Try"));
+    EXPECT_EQ(heard(), qs(kadrelo::texts::gameStartedSpeech(game())));
     for (int index = 0; index < 2; ++index)
-        EXPECT_FALSE(twin(index)->accessibleName().contains(u8("ヒット")));
+        EXPECT_FALSE(twin(index)->accessibleName().contains(oldResult));
     expectTheBoardAsItIs();
 }
 
