@@ -101,6 +101,23 @@ class Orca:
         except FileNotFoundError:
             return []
 
+    def unheard(self, texts):
+        """Why texts are missing from speech-dispatcher's file, as far as Orca's debug file
+        tells (it is written in blocks, so its latest lines may not be there yet): said by Orca
+        and then cut short before speech-dispatcher's module wrote it, or never said."""
+        heard = [heard_as(line) for line in self.spoken()]
+        logged = [heard_as(text) for _, text in self.logged()]
+        notes = []
+        for text in texts:
+            if any(heard_as(text) in line for line in heard):
+                continue
+            if any(heard_as(text) in line for line in logged):
+                notes.append(f"Orca said {text!r} (its debug file) but speech-dispatcher's file "
+                             "lacks it: cut short by what Orca said next")
+            else:
+                notes.append(f"Orca's debug file has no {text!r} said, so far")
+        return "; ".join(notes)
+
     def report(self):
         print("--- what Orca spoke:", flush=True)
         for text in self.spoken():
@@ -119,11 +136,16 @@ class Ear:
     def __init__(self, session, orca, game):
         self.session, self.orca, self.game = session, orca, game
 
-    def press(self, key, *expected):
+    def press(self, key, *expected, after=None):
         """Sends key and waits until Orca has spoken each text of `expected` (the game's, from
-        the facts; or Orca's own words), in order, in what it spoke after the key."""
+        the facts; or Orca's own words), in order, in what it spoke after the key. With `after`,
+        a (what, probe) pair, the time for hearing starts once probe() holds, which it must
+        within the same time of the key: what the program does first at its own pace (the
+        celebration's blinks) is not taken from what Orca is given to speak."""
         start = len(self.orca.spoken())
         self.session.x.key(key)
+        if after is not None:
+            wait_for(f"{after[0]} after {key}", after[1], LIMIT, self.game)
 
         def heard():
             said = self.orca.spoken()[start:]
@@ -135,21 +157,25 @@ class Ear:
                     return None
             return said
 
-        said = wait_for(f"Orca to say {expected} after {key}", heard, LIMIT, self.game)
+        try:
+            said = wait_for(f"Orca to say {expected} after {key}", heard, LIMIT, self.game)
+        except Failure as failure:
+            raise Failure(f"{failure}: {self.orca.unheard(expected)}") from None
         say(f"  {key:9} -> " + " | ".join(said))
         return said
 
-    def guess(self, digits, code, label, acknowledged, next_guess=False):
+    def guess(self, digits, code, label, acknowledged, next_guess=False, after=None):
         """Types digits, each heard with its slot (the first as the start of the next guess
         when the board still holds the last one), then Enter: the result dialog's verdict for
-        the result code and its label; then Enter again: what the acknowledgement says."""
+        the result code and its label; then Enter again: what the acknowledgement says (heard
+        from when `after` holds, as in press)."""
         for slot, digit in enumerate(digits):
             if next_guess and slot == 0:
                 self.press(digit, facts.speech("digit.began", int(digit)))
             else:
                 self.press(digit, facts.speech("digit.placed", slot, int(digit)))
         self.press("Return", facts.verdict(code), label)
-        self.press("Return", *acknowledged)
+        self.press("Return", *acknowledged, after=after)
 
 
 def another_orca():
@@ -200,7 +226,12 @@ def body(binary):
         say("the win")
         # Esc in the list is クリア all the same; the first digit brings the keyboard back.
         session.x.key("Escape")
-        ear.guess(SECRET, "4H0B", facts.text("crackedLabel"), [facts.text("askPlayAgain")])
+        # The question follows the celebration's blinks: Orca is given its time from when the
+        # question box is on screen.
+        question = facts.text("questionCaption")
+        ear.guess(SECRET, "4H0B", facts.text("crackedLabel"), [facts.text("askPlayAgain")],
+                  after=("the play-again question on screen", lambda: [
+                      w for w in session.x.windows(pid=game.pid) if w.title() == question]))
         ear.press("Return", new_game)
 
         say("the board's own keys")
