@@ -247,9 +247,10 @@ def body(binary):
         ear.press("F2", facts.text("askEndGame"))
         ear.press("Return", facts.text("lossVerdict"), facts.reveal_label(SECRET))
         said = ear.press("Return", new_game)
-        # No result of any kind, of this game or another, is read out after the reveal.
+        # No result of any kind, of this game or another, is read out after the reveal (a line
+        # of a game given up may hold fewer than four digits).
         results = [re.compile(re.escape(heard_as(facts.history_speech("{guess}", code)))
-                              .replace(re.escape("{guess}"), "[0-9]{4}"))
+                              .replace(re.escape("{guess}"), "[0-9]{0,4}"))
                    for code in facts.verdicts()]
         old = [text for text in said if any(r.search(heard_as(text)) for r in results)]
         if old:
