@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Tallowfen
 // SPDX-License-Identifier: MIT
 // Writes the texts and colours the Python drivers of the real program look for (titles,
-// questions, verdicts, accessible names, the board's colours) as JSON, taken from the rules
-// themselves: each text from GameTexts and each colour from BoardLook, for a Game brought to
-// the state in question. The build runs it into its tree (kadrelo-facts.json); the harness
-// reads the file (tests/harness/kadrelo_harness/facts.py), so no driver types a text or a
-// colour of its own. It stops with a message, writing nothing, when a game does not reach the
-// state a fact is read from.
+// questions, verdicts, accessible names, what a screen reader hears, the board's colours) as
+// JSON, taken from the rules themselves: each text from GameTexts and each colour from
+// BoardLook, for a Game brought to the state in question. The build runs it into its tree
+// (kadrelo-facts.json); the harness reads the file (tests/harness/kadrelo_harness/facts.py), so
+// no driver types a text or a colour of its own. It stops with a message, writing nothing, when
+// a game does not reach the state a fact is read from.
 //
 //     write_facts OUTPUT.json
 
@@ -167,17 +167,43 @@ struct States {
         return game;
     }
 
-    // One guess scored and acknowledged.
-    Game acknowledged() {
+    // One guess scored (a miss: the secret's first digit left out), its result announced and
+    // not yet acknowledged.
+    Game scored() {
         Game game = composing();
         const int first = game.secret()->digits()[0];
         for (int digit = 0; digit < Board::tileCount && !game.canSubmit(); ++digit) {
             if (digit != first)
                 game.typeDigit(digit);
         }
-        require(game.submit() && game.acknowledge() && game.triesTaken() == 1,
-                "a guess acknowledged");
+        require(game.submit() && game.phase() == Phase::composing &&
+                    game.announcement() == kadrelo::Announcement::result,
+                "a guess scored");
         return game;
+    }
+
+    // One guess scored and acknowledged.
+    Game acknowledged() {
+        Game game = scored();
+        require(game.acknowledge() && game.triesTaken() == 1, "a guess acknowledged");
+        return game;
+    }
+
+    // Composing, the first `count` slots filled by typing other digits than `digit` (the
+    // lowest), so that the digit typed next goes into the slot `count`.
+    Game filled(int count, int digit) {
+        Game game = composing();
+        for (int filler = 0; filler < Board::tileCount && fillers(game) < count; ++filler) {
+            if (filler != digit)
+                game.typeDigit(filler);
+        }
+        require(fillers(game) == count && !game.board().isPlaced(digit), "a board filled so far");
+        return game;
+    }
+
+    static int fillers(const Game& game) {
+        const std::optional<int> last = game.board().lastFilledSlot();
+        return last ? *last + 1 : 0;
     }
 };
 
@@ -243,8 +269,39 @@ std::string verdictFacts() {
     return object(verdicts, 2);
 }
 
+// `text` with the one `part` in it replaced by the placeholder.
+std::string replacedOnce(std::string text, const std::string& part, std::string_view placeholder,
+                         std::string_view what) {
+    const std::size_t at = text.find(part);
+    require(!part.empty() && at != std::string::npos &&
+                text.find(part, at + part.size()) == std::string::npos,
+            what);
+    text.replace(at, part.size(), placeholder);
+    return text;
+}
+
+// A result acknowledged while the game goes on: {history} for the line read aloud, {try} for
+// the name of the next try.
+std::string acknowledgedTemplate(States& states) {
+    const Game game = states.acknowledged();
+    require(!game.history().empty(), "a history line");
+    const std::string said =
+        replacedOnce(texts::acknowledgedSpeech(game), texts::historySpeech(game.history().back()),
+                     "{history}", "an acknowledgement that reads the history line");
+    return replacedOnce(said, texts::tryName(game.triesTaken() + 1), "{try}",
+                        "an acknowledgement that names the next try");
+}
+
+// The result dialog's label for a guess that missed: {code} for its result code.
+std::string resultLabelTemplate(States& states) {
+    const Game game = states.scored();
+    require(game.lastResult().has_value(), "a result");
+    return replacedOnce(texts::resultDialogText(game).label, game.lastResult()->text(), "{code}",
+                        "a result label that shows the code");
+}
+
 // Texts with a part that varies, as templates: {guess}, {secret} and {version} stand in for the
-// guess's digits, the secret's and the version.
+// guess's digits, the secret's and the version; {history}, {try} and {code} as said above.
 std::string templateFacts(States& states) {
     std::map<std::string, std::string> speeches;
     for (const ResultCode& code : resultCodes())
@@ -257,9 +314,80 @@ std::string templateFacts(States& states) {
     require(at != std::string::npos, "a reveal that shows the secret");
     reveal.replace(at, secret.size(), "{secret}");
     return object({{"historySpeech", object(speeches, 4)},
+                   {"acknowledgedSpeech", quoted(acknowledgedTemplate(states))},
+                   {"resultLabel", quoted(resultLabelTemplate(states))},
                    {"revealLabel", quoted(reveal)},
                    {"versionLine", quoted(texts::versionLine("{version}"))}},
                   2);
+}
+
+// What a screen reader hears from the board after a key, each from the game in the state the key
+// left it in: a digit placed in each slot (by index, then digit), the first digit of the next
+// guess, a digit refused because it sits in a slot already, Backspace taking a digit back from a
+// slot, Enter with the first slots filled (by how many), the board read out while empty and with
+// one digit in its first slot; and each try's name as a speech ends with it.
+std::string speechFacts(States& states) {
+    std::vector<std::string> placed;
+    std::vector<std::string> refused;
+    std::vector<std::string> erased;
+    std::vector<std::string> missing;
+    for (int index = 0; index < Board::slotCount; ++index) {
+        std::vector<std::string> placedHere;
+        std::vector<std::string> refusedHere;
+        std::vector<std::string> erasedHere;
+        for (int digit = 0; digit < Board::tileCount; ++digit) {
+            Game game = states.filled(index, digit);
+            const kadrelo::TypedDigit typed = game.typeDigit(digit);
+            require(typed == kadrelo::TypedDigit::placed && game.board().slot(index) == digit,
+                    "a digit typed into its slot");
+            placedHere.push_back(texts::digitSpeech(game, digit, typed));
+
+            Game again = states.holding(index, digit);
+            const kadrelo::TypedDigit typedAgain = again.typeDigit(digit);
+            require(typedAgain == kadrelo::TypedDigit::refused, "a digit refused");
+            refusedHere.push_back(texts::digitSpeech(again, digit, typedAgain));
+
+            const std::optional<kadrelo::ErasedDigit> taken = game.eraseLastDigit();
+            require(taken && taken->slot == index && taken->digit == digit,
+                    "a digit taken back from its slot");
+            erasedHere.push_back(texts::erasedSpeech(*taken));
+        }
+        placed.push_back(strings(placedHere));
+        refused.push_back(strings(refusedHere));
+        erased.push_back(strings(erasedHere));
+        // Enter with the slots before this one filled.
+        Game partial = states.filled(index, Board::tileCount - 1);
+        require(!partial.canSubmit(), "a board short of digits");
+        missing.push_back(quoted(texts::missingSpeech(partial)));
+    }
+
+    std::vector<std::string> began;
+    std::vector<std::string> firstOnly;
+    for (int digit = 0; digit < Board::tileCount; ++digit) {
+        Game game = states.acknowledged();
+        const kadrelo::TypedDigit typed = game.typeDigit(digit);
+        require(typed == kadrelo::TypedDigit::beganNextGuess && game.board().slot(0) == digit,
+                "the next guess begun by a digit");
+        began.push_back(texts::digitSpeech(game, digit, typed));
+        firstOnly.push_back(texts::boardSpeech(states.placed(digit)));
+    }
+
+    std::vector<std::string> tries;
+    for (int tryNumber = 1; tryNumber <= lastTitledTry; ++tryNumber)
+        tries.push_back(texts::tryName(tryNumber));
+
+    return object(
+        {
+            {"digit.placed", listed(placed)},
+            {"digit.began", strings(began)},
+            {"digit.refused", listed(refused)},
+            {"erased", listed(erased)},
+            {"missing", listed(missing)},
+            {"board.empty", quoted(texts::boardSpeech(states.composing()))},
+            {"board.first", strings(firstOnly)},
+            {"tries", strings(tries)},
+        },
+        2);
 }
 
 // What assistive technology reads for each tile (by digit) and slot (by index) in each state.
@@ -365,6 +493,7 @@ int main(int argc, char** argv) {
                 {"titles", titleFacts(states)},
                 {"verdicts", verdictFacts()},
                 {"templates", templateFacts(states)},
+                {"speeches", speechFacts(states)},
                 {"names", nameFacts(states)},
                 {"colours", colourFacts(states)},
             },

@@ -12,6 +12,10 @@ win and the play-again question), Enter (はい); then on the board Enter short 
 Space, Backspace, Esc, and the give-up: F2, Enter on はい (the reveal), Enter (the next game, and
 no result of the game given up).
 
+Every text it listens for is the game's own, as the rules give it (kadrelo_harness.facts: the
+board's speech, the verdicts and labels, the questions, the history lines); only "2 items" is
+Orca's.
+
 Orca refuses to start while another Orca of the same user runs (a player's own screen reader,
 or this test in a second test run): the test then reports itself skipped, and why.
 
@@ -24,9 +28,10 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from kadrelo_harness import Failure, Skip, XSession, run, say, wait_for  # noqa: E402
+from kadrelo_harness import Failure, Skip, XSession, facts, run, say, wait_for  # noqa: E402
 
 LIMIT = 20  # seconds for any one thing to be heard
+SECRET = "1234"  # every game's code: the draws the program is started with
 SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\}|voice=\S+)?\s*$")
 
 ORCA_SETTINGS = {
@@ -96,15 +101,33 @@ class Orca:
         except FileNotFoundError:
             return []
 
+    def unheard(self, texts):
+        """Why texts are missing from speech-dispatcher's file, as far as Orca's debug file
+        tells (it is written in blocks, so its latest lines may not be there yet): said by Orca
+        and then cut short before speech-dispatcher's module wrote it, or never said."""
+        heard = [heard_as(line) for line in self.spoken()]
+        logged = [heard_as(text) for _, text in self.logged()]
+        notes = []
+        for text in texts:
+            if any(heard_as(text) in line for line in heard):
+                continue
+            if any(heard_as(text) in line for line in logged):
+                notes.append(f"Orca said {text!r} (its debug file) but speech-dispatcher's file "
+                             "lacks it: cut short by what Orca said next")
+            else:
+                notes.append(f"Orca's debug file has no {text!r} said, so far")
+        return "; ".join(notes)
+
     def report(self):
         print("--- what Orca spoke:", flush=True)
         for text in self.spoken():
             print(f"    {text}", flush=True)
 
 
-def heard_as(pattern):
-    """Orca (or speech-dispatcher) turns full-width ！ and ？ into ASCII ones on the way."""
-    return pattern.replace("！", "[！!]").replace("？", "[？?]")
+def heard_as(text):
+    """A text as it arrives in speech-dispatcher's file: Orca (or speech-dispatcher) turns
+    full-width ！ and ？ into ASCII ones on the way."""
+    return text.replace("！", "!").replace("？", "?")
 
 
 class Ear:
@@ -113,35 +136,46 @@ class Ear:
     def __init__(self, session, orca, game):
         self.session, self.orca, self.game = session, orca, game
 
-    def press(self, key, *expected):
-        """Sends key and waits until Orca has spoken each pattern of `expected`, in order,
-        in what it spoke after the key."""
+    def press(self, key, *expected, after=None):
+        """Sends key and waits until Orca has spoken each text of `expected` (the game's, from
+        the facts; or Orca's own words), in order, in what it spoke after the key. With `after`,
+        a (what, probe) pair, the time for hearing starts once probe() holds, which it must
+        within the same time of the key: what the program does first at its own pace (the
+        celebration's blinks) is not taken from what Orca is given to speak."""
         start = len(self.orca.spoken())
         self.session.x.key(key)
+        if after is not None:
+            wait_for(f"{after[0]} after {key}", after[1], LIMIT, self.game)
 
         def heard():
             said = self.orca.spoken()[start:]
             position = 0
-            for pattern in expected:
+            for text in expected:
                 position = next((i for i in range(position, len(said))
-                                 if re.search(heard_as(pattern), said[i])), None)
+                                 if heard_as(text) in heard_as(said[i])), None)
                 if position is None:
                     return None
             return said
 
-        said = wait_for(f"Orca to say {expected} after {key}", heard, LIMIT, self.game)
+        try:
+            said = wait_for(f"Orca to say {expected} after {key}", heard, LIMIT, self.game)
+        except Failure as failure:
+            raise Failure(f"{failure}: {self.orca.unheard(expected)}") from None
         say(f"  {key:9} -> " + " | ".join(said))
         return said
 
-    def guess(self, digits, verdict, code, acknowledged, next_guess=False):
+    def guess(self, digits, code, label, acknowledged, next_guess=False, after=None):
         """Types digits, each heard with its slot (the first as the start of the next guess
-        when the board still holds the last one), then Enter: the result dialog's verdict and
-        code; then Enter again: what the acknowledgement says."""
-        for slot, digit in enumerate(digits, start=1):
-            began = "次の予想、" if next_guess and slot == 1 else ""
-            self.press(digit, rf"{began}解答欄 {slot} に {digit}")
-        self.press("Return", verdict, code)
-        self.press("Return", *acknowledged)
+        when the board still holds the last one), then Enter: the result dialog's verdict for
+        the result code and its label; then Enter again: what the acknowledgement says (heard
+        from when `after` holds, as in press)."""
+        for slot, digit in enumerate(digits):
+            if next_guess and slot == 0:
+                self.press(digit, facts.speech("digit.began", int(digit)))
+            else:
+                self.press(digit, facts.speech("digit.placed", slot, int(digit)))
+        self.press("Return", facts.verdict(code), label)
+        self.press("Return", *acknowledged, after=after)
 
 
 def another_orca():
@@ -168,46 +202,60 @@ def body(binary):
     with XSession(window_manager=True, accessibility=True,
                   keep=bool(os.environ.get("KADRELO_KEEP_SESSION"))) as session:
         orca = Orca(session)
-        game = session.start_program([binary], env={"KADRELO_SCRIPTED_DRAWS": "1,2,3,4"})
-        main = session.wait_window("Kadrelo", game, LIMIT)
+        game = session.start_program([binary], env={"KADRELO_SCRIPTED_DRAWS": ",".join(SECRET)})
+        main = session.wait_window(facts.idle_title(), game, LIMIT)
         ear = Ear(session, orca, game)
         session.x.activate(main)
         wait_for("Orca to hear the window", lambda: any(
-            "Kadrelo" in text for text in orca.spoken()), LIMIT, game)
+            facts.idle_title() in text for text in orca.spoken()), LIMIT, game)
+        new_game = facts.text("gameStartedSpeech")
 
         say("a miss")
-        ear.press("F2", r"新しいゲーム、1st Try")
-        ear.guess("5678", r"残念！", r"0H0B", [r"5678、0 ヒット 0 ブロー、2nd Try"])
+        ear.press("F2", new_game)
+        ear.guess("5678", "0H0B", facts.result_label("0H0B"),
+                  [facts.acknowledged_speech("5678", "0H0B", 2)])
 
         say("a second miss typed straight after the first, and the history read line by line")
-        ear.guess("1567", r"残念！", r"1H0B", [r"1567、1 ヒット 0 ブロー、3rd Try"],
-                  next_guess=True)
-        ear.press("shift+Tab", r"履歴", r"2 items")
-        ear.press("Up", r"5678、0 ヒット 0 ブロー")
-        ear.press("Down", r"1567、1 ヒット 0 ブロー")
+        ear.guess("1567", "1H0B", facts.result_label("1H0B"),
+                  [facts.acknowledged_speech("1567", "1H0B", 3)], next_guess=True)
+        # Orca's own words for a list of two lines.
+        ear.press("shift+Tab", facts.text("historyName"), "2 items")
+        ear.press("Up", facts.history_speech("5678", "0H0B"))
+        ear.press("Down", facts.history_speech("1567", "1H0B"))
 
         say("the win")
         # Esc in the list is クリア all the same; the first digit brings the keyboard back.
         session.x.key("Escape")
-        ear.guess("1234", r"お見事！", r"正解", [r"もう一度遊びますか？"])
-        ear.press("Return", r"新しいゲーム、1st Try")
+        # The question follows the celebration's blinks: Orca is given its time from when the
+        # question box is on screen.
+        question = facts.text("questionCaption")
+        ear.guess(SECRET, "4H0B", facts.text("crackedLabel"), [facts.text("askPlayAgain")],
+                  after=("the play-again question on screen", lambda: [
+                      w for w in session.x.windows(pid=game.pid) if w.title() == question]))
+        ear.press("Return", new_game)
 
         say("the board's own keys")
-        ear.press("5", r"解答欄 1 に 5")
-        ear.press("5", r"5 は解答欄 1 にあります")
-        ear.press("Return", r"あと 3 つ、解答欄 2、3、4 が空です")
-        ear.press("space", r"解答欄 5、空、空、空。使えるタイル 0、1、2、3、4、6、7、8、9")
-        ear.press("BackSpace", r"解答欄 1 の 5 を外しました")
-        ear.press("6", r"解答欄 1 に 6")
-        ear.press("Escape", r"解答欄 空、空、空、空。使えるタイル 0、1、2、3、4、5、6、7、8、9")
+        ear.press("5", facts.speech("digit.placed", 0, 5))
+        ear.press("5", facts.speech("digit.refused", 0, 5))
+        ear.press("Return", facts.speech("missing", 1))
+        ear.press("space", facts.speech("board.first", 5))
+        ear.press("BackSpace", facts.speech("erased", 0, 5))
+        ear.press("6", facts.speech("digit.placed", 0, 6))
+        ear.press("Escape", facts.speech("board.empty"))
 
         say("the give-up")
-        ear.press("F2", r"このゲームを終了しますか？")
-        ear.press("Return", r"あなたの負け！", r"正解は 1234 でした。")
-        said = ear.press("Return", r"新しいゲーム、1st Try")
-        if any("ヒット" in text for text in said):
-            raise Failure(f"after the reveal Orca spoke an old result: {said}")
-        if "新しいゲーム" not in open(orca.speech_file, encoding="utf-8", errors="replace").read():
+        ear.press("F2", facts.text("askEndGame"))
+        ear.press("Return", facts.text("lossVerdict"), facts.reveal_label(SECRET))
+        said = ear.press("Return", new_game)
+        # No result of any kind, of this game or another, is read out after the reveal (a line
+        # of a game given up may hold fewer than four digits).
+        results = [re.compile(re.escape(heard_as(facts.history_speech("{guess}", code)))
+                              .replace(re.escape("{guess}"), "[0-9]{0,4}"))
+                   for code in facts.verdicts()]
+        old = [text for text in said if any(r.search(heard_as(text)) for r in results)]
+        if old:
+            raise Failure(f"after the reveal Orca spoke an old result: {old}")
+        if new_game not in open(orca.speech_file, encoding="utf-8", errors="replace").read():
             raise Failure("speech-dispatcher's file holds nothing the game said")
         say("Orca heard the whole game")
 

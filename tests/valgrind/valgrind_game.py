@@ -29,7 +29,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "harness"))
-from kadrelo_harness import Failure, Player, XSession, require, run, say  # noqa: E402
+from kadrelo_harness import Failure, Player, XSession, facts, require, run, say  # noqa: E402
 from kadrelo_harness.player import FIRST_TRY, LOSS, WIN  # noqa: E402
 
 STEP = int(os.environ.get("KADRELO_VG_STEP_SECONDS", "120"))
@@ -73,7 +73,7 @@ def play(binary, suppressions):
         p.new_game()
         p.type("5678")
         p.ok()
-        p.acknowledge("残念！")
+        p.acknowledge(facts.verdict("0H0B"))
         p.wait_title("Kadrelo - 2nd Try")
         p.keys(*["BackSpace"] * 4, "1", "2", "3", "4")
         p.ok()
@@ -88,7 +88,7 @@ def play(binary, suppressions):
         # game up, reveals the code and starts a new game (the title is back at the first try).
         p.type("9876")
         p.ok()
-        p.acknowledge("残念！")
+        p.acknowledge(facts.verdict("0H0B"))
         p.wait_title("Kadrelo - 2nd Try")
         p.keys("BackSpace", "5")
         p.give_up(yes=True)

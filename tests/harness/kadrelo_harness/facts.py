@@ -18,6 +18,10 @@ accessible name or a colour of its own; change one in rules/ and the drivers fol
     facts.slot_name(0, 7)               # slot 1 holding 7; facts.slot_name(0) when empty
     facts.read_slot(name)               # (0, 7) or (0, None), or None for a name of no slot
     facts.history_speech("5678", "0H0B")  # the history line as assistive technology reads it
+    facts.acknowledged_speech("5678", "0H0B", 2)  # a result acknowledged, the next try named
+    facts.result_label("0H0B")          # the result dialog's label for a guess that missed
+    facts.speech("digit.placed", 0, 5)  # what the board says for 5 typed into slot 1
+    facts.try_name(2)                   # "2nd Try"
     facts.reveal_label("1234")          # the reveal's label for that secret
     facts.pattern("revealLabel", secret="([0-9]{4})")  # a regular expression of a template
     facts.accessible("gameMenu")        # a text with a mnemonic, as AT-SPI names it: no "&"
@@ -174,6 +178,51 @@ def history_speech(guess, code):
     if code not in speeches:
         raise Failure(f"no history line for the result {code!r} in {path()}")
     return speeches[code].replace("{guess}", guess)
+
+
+def acknowledged_speech(guess, code, try_number):
+    """What a screen reader hears when the result of guess is acknowledged and the game goes on
+    with the try of that number: the history line, then the try's name."""
+    return (_get("templates", "acknowledgedSpeech")
+            .replace("{history}", history_speech(guess, code))
+            .replace("{try}", try_name(try_number)))
+
+
+def result_label(code):
+    """The result dialog's label for a guess that missed, by its result code."""
+    return _get("templates", "resultLabel").replace("{code}", code)
+
+
+def try_name(number):
+    """The name of the try of that number (1 or more), as titles and speech end with it."""
+    names = _get("speeches", "tries")
+    if not 1 <= number <= len(names):
+        raise Failure(f"no name for try {number} in {path()} (tries 1 to {len(names)})")
+    return names[number - 1]
+
+
+SPEECHES = {
+    "digit.placed": "slot index, digit: the digit typed into that slot",
+    "digit.began": "digit: the first digit of the next guess, on a board holding the last one",
+    "digit.refused": "slot index, digit: the digit typed again while it sits in that slot",
+    "erased": "slot index, digit: Backspace taking the digit back from that slot",
+    "missing": "slots filled: Enter on a board whose first slots (so many) are filled",
+    "board.empty": "the board read out (Space, Esc) while no slot is filled",
+    "board.first": "digit: the board read out with that digit alone in the first slot",
+}
+
+
+def speech(key, *index):
+    """What a screen reader hears from the board after a key, in the states of SPEECHES:
+    speech("digit.placed", 0, 5) for 5 typed into slot 1, speech("board.empty")."""
+    value = _get("speeches", key)
+    for position in index:
+        if not isinstance(value, list) or not 0 <= position < len(value):
+            raise Failure(f"no speech {key!r} at {index} in {path()} ({SPEECHES.get(key)})")
+        value = value[position]
+    if not isinstance(value, str):
+        raise Failure(f"the speech {key!r} takes more than {index} ({SPEECHES.get(key)})")
+    return value
 
 
 def reveal_label(secret):
