@@ -88,7 +88,7 @@ void TfrmMain::render() {
         timer->stop();
 }
 
-void TfrmMain::say(const std::string& text) {
+void TfrmMain::say(const std::string& text) const {
     m_controls.board->say(toQString(text));
 }
 

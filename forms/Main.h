@@ -63,7 +63,7 @@ private:
     // Draws the game, and keeps the celebration's timer running exactly while the board blinks.
     void render();
     // Puts `text` where a screen reader hears it: on the board, which takes the keyboard.
-    void say(const std::string& text);
+    void say(const std::string& text) const;
     // The tile's digit or the slot's index (0 for pnlAns1) of a panel of this window; -1 for
     // anything else.
     int digitOf(const QWidget* panel) const;

@@ -100,7 +100,7 @@ void MainView::renderResultDialog(const kadrelo::Game& game) {
     m_resultLabel = std::move(result.label);
 }
 
-void MainView::selectHistoryLine(const kadrelo::Game& game) {
+void MainView::selectHistoryLine(const kadrelo::Game& game) const {
     QListWidget* list = m_controls.lstHB;
     list->setCurrentRow(game.selectedHistoryLine());
     if (QListWidgetItem* current = list->currentItem())

@@ -33,7 +33,7 @@ public:
     void render(const kadrelo::Game& game);
     // Selects the history line the game selects. Only OK and the result's acknowledgement do
     // this; every other drawing leaves a line the player clicked to look at where it is.
-    void selectHistoryLine(const kadrelo::Game& game);
+    void selectHistoryLine(const kadrelo::Game& game) const;
 
 private:
     struct RenderedPanel {

@@ -33,7 +33,7 @@ std::vector<std::string> readmeKeys() {
     std::vector<std::string> keys;
     bool inSection = false;
     for (const std::string& line : linesOf("README.md")) {
-        if (line.rfind("#", 0) == 0) {
+        if (line.rfind('#', 0) == 0) {
             inSection = line == "### Keys";
             continue;
         }
@@ -41,7 +41,7 @@ std::vector<std::string> readmeKeys() {
             continue;
         std::string key = line.substr(2, line.find(" |", 2) - 2);
         replaceAll(key, "*", "");
-        if (key != "key" && key.find_first_not_of("-") != std::string::npos)
+        if (key != "key" && key.find_first_not_of('-') != std::string::npos)
             keys.push_back(key);
     }
     return keys;
