@@ -71,10 +71,6 @@ void Announcer::describe(const QString& now) {
     }
 }
 
-bool Announcer::hasFocus() const {
-    return m_twins[0]->hasFocus() || m_twins[1]->hasFocus();
-}
-
 bool Announcer::isTwin(const QObject* object) const {
     return object == m_twins[0] || object == m_twins[1];
 }

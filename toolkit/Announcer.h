@@ -30,10 +30,7 @@ public:
     void say(const QString& text);
     // What the spot shows now, heard whenever a screen reader comes back to it.
     void describe(const QString& now);
-    const QString& description() const { return m_description; }
 
-    // One of the twins has the keyboard.
-    bool hasFocus() const;
     bool isTwin(const QObject* object) const;
     // The two twins, for a window's tab order and its event filters.
     const std::array<QWidget*, 2>& twins() const { return m_twins; }
