@@ -16,11 +16,11 @@ kadrelo_add_tool_test(NAME clang_format
     PROGRAMS clang-format FILES ${KADRELO_PYTHON}
     TIMEOUT 120 LABELS lint)
 kadrelo_add_tool_test(NAME clang_tidy
-    COMMAND ${kadrelo_analysis} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -j 2
+    COMMAND ${kadrelo_analysis} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     PROGRAMS clang-tidy FILES ${KADRELO_PYTHON}
     TIMEOUT 1200 LABELS lint)
 kadrelo_add_tool_test(NAME cppcheck
-    COMMAND ${kadrelo_analysis} cppcheck ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} -j 2
+    COMMAND ${kadrelo_analysis} cppcheck ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     PROGRAMS cppcheck FILES ${KADRELO_PYTHON}
     TIMEOUT 600 LABELS lint)
 # Both write the per-file compilation database; one after the other.

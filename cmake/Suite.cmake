@@ -3,13 +3,48 @@
 # The whole suite (the "suite" preset, which scripts/test.sh runs): the tests of this build, and
 # as tests of it the other builds of CMakePresets.json, each through its own workflow preset: the
 # sanitizer build (clang++, AddressSanitizer and UndefinedBehaviorSanitizer) and the static
-# analysis. ctest runs them beside this build's own tests and prints how long each took.
+# analysis; and the test command again in a fresh root of each other supported Debian release
+# (scripts/debian-root.sh). ctest runs them beside this build's own tests and prints how long
+# each took.
+option(KADRELO_SUITE_RELEASES "Run the test command in fresh roots of the other Debian releases" ON)
+
+# The release this build runs on, as scripts/debian-release.sh names it.
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/debian-release.sh
+                OUTPUT_VARIABLE kadrelo_release OUTPUT_STRIP_TRAILING_WHITESPACE)
+# The static analysis is configured for one release's clang-format, clang-tidy and cppcheck
+# (newer versions bring checks and layouts of their own): it runs once, on that release, be it
+# this machine or one of the roots.
+set(KADRELO_LINT_RELEASE bookworm)
+
 add_test(NAME suite_sanitize COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/sanitize.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-add_test(NAME suite_lint COMMAND ${CMAKE_COMMAND} --workflow --preset lint
-         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-# The longest first; ctest runs them side by side (the suite test preset's jobs), and this
-# build's own tests in the gaps they leave.
-set_tests_properties(suite_sanitize suite_lint PROPERTIES LABELS suite TIMEOUT 1800)
-set_tests_properties(suite_lint PROPERTIES COST 3000)
-set_tests_properties(suite_sanitize PROPERTIES COST 2000)
+set_tests_properties(suite_sanitize PROPERTIES LABELS suite TIMEOUT 2400 COST 2000)
+if(kadrelo_release STREQUAL KADRELO_LINT_RELEASE)
+    add_test(NAME suite_lint COMMAND ${CMAKE_COMMAND} --workflow --preset lint
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(suite_lint PROPERTIES LABELS suite TIMEOUT 1800 COST 3000)
+endif()
+
+if(KADRELO_SUITE_RELEASES)
+    foreach(other IN ITEMS bookworm trixie sid)
+        if(other STREQUAL kadrelo_release)
+            continue()
+        endif()
+        if(other STREQUAL "bookworm")
+            set(stage suite_debian12)
+        elseif(other STREQUAL "trixie")
+            set(stage suite_debian13)
+        else()
+            set(stage suite_unstable)
+        endif()
+        add_test(NAME ${stage}
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/debian-root.sh ${other}
+                         ${PROJECT_BINARY_DIR}/releases/${other}
+                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        # Skipped, with the reason, where no root can be made; the longest stages of all.
+        set_tests_properties(${stage} PROPERTIES LABELS suite TIMEOUT 3600 COST 4000
+                                                 SKIP_RETURN_CODE 77)
+    endforeach()
+    # Where lint's release is not this machine's, it runs in that release's root (the
+    # suite-in-root preset there registers it, as above).
+endif()

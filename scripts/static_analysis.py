@@ -270,7 +270,7 @@ def main():
     parser.add_argument("check", choices=("format", "tidy", "cppcheck"))
     parser.add_argument("source_dir")
     parser.add_argument("build_dir", nargs="?")
-    parser.add_argument("-j", "--jobs", type=int, default=2)
+    parser.add_argument("-j", "--jobs", type=int, default=len(os.sched_getaffinity(0)))
     args = parser.parse_args()
     source_dir = os.path.realpath(args.source_dir)
     if args.check == "format":

@@ -6,8 +6,32 @@
 # with its tests, and as tests of it the sanitizer build (clang++, AddressSanitizer and
 # UndefinedBehaviorSanitizer) with its tests and the static analysis (clang-format, clang-tidy,
 # cppcheck). Warnings are errors in all of them. At the end it prints how long each stage took.
+#
+# On Debian 12 the suite also runs the test command in fresh Debian 13 and unstable roots
+# (scripts/debian-root.sh); on Debian 13 or unstable the roots are of the other two. The roots run
+# it as `bash scripts/test.sh --preset suite-in-root`, which makes no roots of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=suite
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --preset)
+        preset=$2
+        shift 2
+        ;;
+    *)
+        echo "usage: bash scripts/test.sh [--preset suite|suite-in-root]" >&2
+        exit 2
+        ;;
+    esac
+done
+release=$(bash scripts/debian-release.sh)
+case "$release" in
+unknown:*)
+    echo "note: ${release#unknown:} is not a release this command knows (Debian 12, Debian 13 and" \
+        "unstable are); it tries all the same, with the package names of those releases." >&2
+    ;;
+esac
 source scripts/packages.sh
 start=$SECONDS
 bash scripts/ensure-packages.sh "${KADRELO_BUILD_PACKAGES[@]}" "${KADRELO_TEST_PACKAGES[@]}"
@@ -16,7 +40,7 @@ packages=$((SECONDS - start))
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
-cmake --workflow --preset suite 2>&1 | tee "$log" || status=$?
+cmake --workflow --preset "$preset" 2>&1 | tee "$log" || status=$?
 
 # How long each stage took: the packages, the default build (from ninja's log), and every
 # stage ctest ran beside the default build's own tests (from its report).

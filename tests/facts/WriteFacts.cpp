@@ -39,8 +39,10 @@ namespace texts = kadrelo::texts;
 // The highest try whose title is written: far beyond any game a driver plays.
 constexpr int lastTitledTry = 999;
 
-// A JSON string: UTF-8 passes as it is; quotes, backslashes and control characters escaped.
-std::string quoted(std::string_view text) {
+// A JSON string (not named quoted: libstdc++ 14 brings std::quoted into argument-dependent
+// lookup for std::string arguments): UTF-8 passes as it is; quotes, backslashes and control
+// characters escaped.
+std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -69,7 +71,7 @@ std::string strings(const std::vector<std::string>& items) {
     std::vector<std::string> quotedItems;
     quotedItems.reserve(items.size());
     for (const std::string& item : items)
-        quotedItems.push_back(quoted(item));
+        quotedItems.push_back(jsonString(item));
     return listed(quotedItems);
 }
 
@@ -87,7 +89,7 @@ std::string object(const std::map<std::string, std::string>& members, int indent
     for (const auto& [name, value] : members) {
         out += first ? "\n" : ",\n";
         out += inner;
-        out += quoted(name);
+        out += jsonString(name);
         out += ": ";
         out += value;
         first = false;
@@ -222,27 +224,27 @@ std::vector<ResultCode> resultCodes() {
 std::string textFacts(States& states) {
     return object(
         {
-            {"gameName", quoted(texts::gameName)},
-            {"idleTitle", quoted(texts::idleTitle)},
-            {"questionCaption", quoted(texts::questionCaption)},
-            {"askEndGame", quoted(texts::askEndGame)},
-            {"askPlayAgain", quoted(texts::askPlayAgain)},
-            {"yesAnswer", quoted(texts::yesAnswer)},
-            {"noAnswer", quoted(texts::noAnswer)},
-            {"startCaption", quoted(texts::startCaption)},
-            {"okCaption", quoted(texts::okCaption)},
-            {"clearCaption", quoted(texts::clearCaption)},
-            {"historyName", quoted(texts::historyName)},
-            {"gameMenu", quoted(texts::gameMenu)},
-            {"helpMenu", quoted(texts::helpMenu)},
-            {"startMenuItem", quoted(texts::startMenuItem())},
-            {"exitMenuItem", quoted(texts::exitMenuItem())},
-            {"aboutMenuItem", quoted(texts::aboutMenuItem())},
-            {"aboutTitle", quoted(texts::aboutTitle)},
-            {"lossVerdict", quoted(texts::resultDialogText(states.givenUp()).verdict)},
-            {"crackedLabel", quoted(texts::resultDialogText(states.cracked()).label)},
-            {"noGameSpeech", quoted(texts::noGameSpeech)},
-            {"gameStartedSpeech", quoted(texts::gameStartedSpeech(states.composing()))},
+            {"gameName", jsonString(texts::gameName)},
+            {"idleTitle", jsonString(texts::idleTitle)},
+            {"questionCaption", jsonString(texts::questionCaption)},
+            {"askEndGame", jsonString(texts::askEndGame)},
+            {"askPlayAgain", jsonString(texts::askPlayAgain)},
+            {"yesAnswer", jsonString(texts::yesAnswer)},
+            {"noAnswer", jsonString(texts::noAnswer)},
+            {"startCaption", jsonString(texts::startCaption)},
+            {"okCaption", jsonString(texts::okCaption)},
+            {"clearCaption", jsonString(texts::clearCaption)},
+            {"historyName", jsonString(texts::historyName)},
+            {"gameMenu", jsonString(texts::gameMenu)},
+            {"helpMenu", jsonString(texts::helpMenu)},
+            {"startMenuItem", jsonString(texts::startMenuItem())},
+            {"exitMenuItem", jsonString(texts::exitMenuItem())},
+            {"aboutMenuItem", jsonString(texts::aboutMenuItem())},
+            {"aboutTitle", jsonString(texts::aboutTitle)},
+            {"lossVerdict", jsonString(texts::resultDialogText(states.givenUp()).verdict)},
+            {"crackedLabel", jsonString(texts::resultDialogText(states.cracked()).label)},
+            {"noGameSpeech", jsonString(texts::noGameSpeech)},
+            {"gameStartedSpeech", jsonString(texts::gameStartedSpeech(states.composing()))},
         },
         2);
 }
@@ -255,8 +257,8 @@ std::string titleFacts(States& states) {
     require(texts::windowTitle(states.composing()) == tries[0] &&
                 texts::windowTitle(states.acknowledged()) == tries[1],
             "the titles of its first tries");
-    return object({{"idle", quoted(texts::windowTitle(states.idle()))}, {"tries", strings(tries)}},
-                  2);
+    return object(
+        {{"idle", jsonString(texts::windowTitle(states.idle()))}, {"tries", strings(tries)}}, 2);
 }
 
 std::string verdictFacts() {
@@ -264,7 +266,7 @@ std::string verdictFacts() {
     for (const ResultCode& code : resultCodes()) {
         const std::optional<std::string> verdict = texts::verdictFor(code);
         require(verdict.has_value(), "a verdict for " + code.text());
-        verdicts[code.text()] = quoted(*verdict);
+        verdicts[code.text()] = jsonString(*verdict);
     }
     return object(verdicts, 2);
 }
@@ -305,7 +307,7 @@ std::string resultLabelTemplate(States& states) {
 std::string templateFacts(States& states) {
     std::map<std::string, std::string> speeches;
     for (const ResultCode& code : resultCodes())
-        speeches[code.text()] = quoted(texts::historySpeech({"{guess}", code}));
+        speeches[code.text()] = jsonString(texts::historySpeech({"{guess}", code}));
 
     const Game givenUp = states.givenUp();
     const std::string secret = givenUp.secret()->text();
@@ -314,10 +316,10 @@ std::string templateFacts(States& states) {
     require(at != std::string::npos, "a reveal that shows the secret");
     reveal.replace(at, secret.size(), "{secret}");
     return object({{"historySpeech", object(speeches, 4)},
-                   {"acknowledgedSpeech", quoted(acknowledgedTemplate(states))},
-                   {"resultLabel", quoted(resultLabelTemplate(states))},
-                   {"revealLabel", quoted(reveal)},
-                   {"versionLine", quoted(texts::versionLine("{version}"))}},
+                   {"acknowledgedSpeech", jsonString(acknowledgedTemplate(states))},
+                   {"resultLabel", jsonString(resultLabelTemplate(states))},
+                   {"revealLabel", jsonString(reveal)},
+                   {"versionLine", jsonString(texts::versionLine("{version}"))}},
                   2);
 }
 
@@ -358,7 +360,7 @@ std::string speechFacts(States& states) {
         // Enter with the slots before this one filled.
         Game partial = states.filled(index, Board::tileCount - 1);
         require(!partial.canSubmit(), "a board short of digits");
-        missing.push_back(quoted(texts::missingSpeech(partial)));
+        missing.push_back(jsonString(texts::missingSpeech(partial)));
     }
 
     std::vector<std::string> began;
@@ -383,7 +385,7 @@ std::string speechFacts(States& states) {
             {"digit.refused", listed(refused)},
             {"erased", listed(erased)},
             {"missing", listed(missing)},
-            {"board.empty", quoted(texts::boardSpeech(states.composing()))},
+            {"board.empty", jsonString(texts::boardSpeech(states.composing()))},
             {"board.first", strings(firstOnly)},
             {"tries", strings(tries)},
         },

@@ -6,6 +6,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
