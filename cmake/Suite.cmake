@@ -48,3 +48,12 @@ if(KADRELO_SUITE_RELEASES)
     # Where lint's release is not this machine's, it runs in that release's root (the
     # suite-in-root preset there registers it, as above).
 endif()
+
+# The README's play command, as a player runs it on this release: it builds the game in
+# build-play/ and shows its window, which quits once painted (KADRELO_QUIT_AFTER_FIRST_PAINT).
+kadrelo_add_tool_test(NAME suite_play
+    COMMAND dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24"
+            env KADRELO_QUIT_AFTER_FIRST_PAINT=1 bash ${PROJECT_SOURCE_DIR}/scripts/play.sh
+    PROGRAMS dbus-run-session xvfb-run Xvfb
+    TIMEOUT 900 LABELS suite)
+set_tests_properties(suite_play PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

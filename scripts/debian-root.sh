@@ -140,6 +140,12 @@ git -C "$source" ls-files -z --cached --others --exclude-standard |
     tar -C "$source" --null -T - -cf - | tar -C "$work/upper/src" -xf -
 cp /etc/resolv.conf "$work/upper/resolv.conf" 2>/dev/null || true
 status=0
+# The run ends with this script: unshare itself passes a TERM on to nothing, but when it is killed
+# the namespace's first process, and with it every process of the run, is killed too
+# (--kill-child); ctest's time-out and an interrupt end it that way.
+unshare_pid=""
+exec 3<&0
+trap '[ -z "$unshare_pid" ] || kill -KILL "$unshare_pid" 2>/dev/null; exit 143' TERM INT HUP
 unshare --mount --pid --net --fork --kill-child -- bash -euo pipefail -c '
     root=$1 work=$2
     mount --make-rprivate /
@@ -157,7 +163,10 @@ unshare --mount --pid --net --fork --kill-child -- bash -euo pipefail -c '
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 CI="${CI:-}" \
         bash -c "cd /src && exec \"\$@\"" kadrelo-in-root "${@:3}"
-' kadrelo-root "$root" "$work" "${command[@]}" || status=$?
+' kadrelo-root "$root" "$work" "${command[@]}" <&3 &
+unshare_pid=$!
+wait "$unshare_pid" || status=$?
+unshare_pid=
 if [ -z "${KADRELO_KEEP_ROOT_RUN:-}" ]; then
     rm -rf "$work/upper" "$work/work"
 fi

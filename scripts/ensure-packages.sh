@@ -14,7 +14,8 @@ done
 
 echo "Installing missing packages: ${missing[*]}"
 if ! command -v apt-get >/dev/null 2>&1; then
-    echo "error: apt-get not found; this script expects Debian 12. Install: ${missing[*]}" >&2
+    echo "error: apt-get not found; these commands expect Debian 12, Debian 13 or unstable." \
+        "Install, with your system's own tool: ${missing[*]}" >&2
     exit 1
 fi
 sudo_cmd=()

@@ -24,3 +24,13 @@ KADRELO_TEST_PACKAGES=(
     desktop-file-utils appstream imagemagick
     mmdebstrap iproute2
 )
+
+# The releases the commands know. On any other they say so and still try: the names above are
+# Debian's, and a release of Debian's family may well have them all.
+KADRELO_RELEASE=$(bash "$(dirname "${BASH_SOURCE[0]}")/debian-release.sh")
+case "$KADRELO_RELEASE" in
+unknown:*)
+    echo "note: this system (${KADRELO_RELEASE#unknown:}) is not one of the releases Kadrelo is" \
+        "tested on (Debian 12, Debian 13, unstable); trying all the same with their package names." >&2
+    ;;
+esac

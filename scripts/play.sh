@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-# Builds Kadrelo (installing what it needs on Debian 12) and starts it.
+# Builds Kadrelo (installing what it needs on Debian 12, 13 or unstable) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-# Builds Kadrelo and every test (installing what they need on Debian 12) and runs them all: the
-# "suite" workflow preset of CMakePresets.json. That is the default build (g++, Release, -O3)
-# with its tests, and as tests of it the sanitizer build (clang++, AddressSanitizer and
-# UndefinedBehaviorSanitizer) with its tests and the static analysis (clang-format, clang-tidy,
-# cppcheck). Warnings are errors in all of them. At the end it prints how long each stage took.
-#
-# On Debian 12 the suite also runs the test command in fresh Debian 13 and unstable roots
-# (scripts/debian-root.sh); on Debian 13 or unstable the roots are of the other two. The roots run
-# it as `bash scripts/test.sh --preset suite-in-root`, which makes no roots of its own.
+# Builds Kadrelo and every test (installing what they need on Debian 12, 13 or unstable) and runs
+# them all: the "suite" workflow preset of CMakePresets.json. That is the default build (g++,
+# Release, -O3, each file compiled on its own as a packager builds) with its tests, and as tests
+# of it the sanitizer build (clang++, AddressSanitizer and UndefinedBehaviorSanitizer) with its
+# tests, the static analysis (clang-format, clang-tidy, cppcheck; on Debian 12's tools, in a root
+# of Debian 12 where this machine runs another release), and the test command again in a fresh
+# root of each other supported release (scripts/debian-root.sh), which runs it as
+# `bash scripts/test.sh --preset suite-in-root`: the same without roots of its own. Warnings are
+# errors in all of them. At the end it prints how long each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=suite
@@ -25,17 +25,16 @@ while [ $# -gt 0 ]; do
         ;;
     esac
 done
-release=$(bash scripts/debian-release.sh)
-case "$release" in
-unknown:*)
-    echo "note: ${release#unknown:} is not a release this command knows (Debian 12, Debian 13 and" \
-        "unstable are); it tries all the same, with the package names of those releases." >&2
-    ;;
-esac
 source scripts/packages.sh
 start=$SECONDS
 bash scripts/ensure-packages.sh "${KADRELO_BUILD_PACKAGES[@]}" "${KADRELO_TEST_PACKAGES[@]}"
 packages=$((SECONDS - start))
+
+# Every core: ninja's own default for the builds, and as many tests side by side as there are
+# cores, plus one for each stage of the suite (the sanitizer build, the lint, the other releases'
+# roots), which mostly wait on builds and tests of their own that take the cores themselves.
+# A test that needs an X server, a bus or a screen reader starts its own.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(($(nproc) + 4))}
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -52,7 +51,7 @@ if [ -f build/.ninja_log ]; then
          END { if (max != "") printf "%-40s %6d s\n", "default build (last build step)", (max - min) / 1000 }' \
         build/.ninja_log
 fi
-sed -n 's/^.*Test *#[0-9]*: \(suite_[a-z]*\) .*\(Passed\|Failed\|\*\*\*[A-Za-z]*\) *\([0-9.]*\) sec$/\1 \2 \3/p' "$log" |
+sed -n 's/^.*Test *#[0-9]*: \(suite_[a-z0-9]*\) .*\(Passed\|Failed\|\*\*\*[A-Za-z]*\) *\([0-9.]*\) sec$/\1 \2 \3/p' "$log" |
     while read -r name result seconds; do
         printf '%-40s %6.0f s  %s\n' "$name" "$seconds" "$result"
     done
