@@ -138,7 +138,16 @@ fi
 mkdir -p "$work/upper/src" "$work/work" "$work/merged"
 git -C "$source" ls-files -z --cached --others --exclude-standard |
     tar -C "$source" --null -T - -cf - | tar -C "$work/upper/src" -xf -
-cp /etc/resolv.conf "$work/upper/resolv.conf" 2>/dev/null || true
+# A repository of its own, its one commit dated as this tree's last, so that what asks git (the
+# sources a release tarball holds, the packages' time stamp) finds the same there.
+(
+    cd "$work/upper/src"
+    git init -q
+    git add -A
+    when=$(git -C "$source" log -1 --format=%cI 2>/dev/null || date -u -Iseconds)
+    GIT_AUTHOR_DATE=$when GIT_COMMITTER_DATE=$when git -c user.name=kadrelo -c user.email=kadrelo@localhost \
+        commit -q --no-gpg-sign -m "the tree under test"
+)
 status=0
 # The run ends with this script: unshare itself passes a TERM on to nothing, but when it is killed
 # the namespace's first process, and with it every process of the run, is killed too

@@ -22,7 +22,7 @@ KADRELO_TEST_PACKAGES=(
     clang libclang-rt-dev llvm
     clang-format clang-tidy cppcheck valgrind
     desktop-file-utils appstream imagemagick
-    mmdebstrap iproute2
+    mmdebstrap iproute2 git
 )
 
 # The releases the commands know. On any other they say so and still try: the names above are
