@@ -50,10 +50,10 @@ if(KADRELO_SUITE_RELEASES)
 endif()
 
 # The README's play command, as a player runs it on this release: it builds the game in
-# build-play/ and shows its window, which quits once painted (KADRELO_QUIT_AFTER_FIRST_PAINT).
+# build-play/ and shows its window, which quits once painted (tests/play).
 kadrelo_add_tool_test(NAME suite_play
-    COMMAND dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24"
-            env KADRELO_QUIT_AFTER_FIRST_PAINT=1 bash ${PROJECT_SOURCE_DIR}/scripts/play.sh
-    PROGRAMS dbus-run-session xvfb-run Xvfb
-    TIMEOUT 900 LABELS suite)
-set_tests_properties(suite_play PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    COMMAND ${KADRELO_PYTHON} ${PROJECT_SOURCE_DIR}/tests/play/play_command.py ${PROJECT_SOURCE_DIR}
+    PROGRAMS ${KADRELO_X_SESSION_PROGRAMS}
+    FILES ${KADRELO_X_SESSION_FILES}
+    PYTHON_MODULES ${KADRELO_X_SESSION_MODULES}
+    TIMEOUT 1600 LABELS suite)

@@ -21,8 +21,6 @@ set(KADRELO_PYTHON /usr/bin/python3 CACHE FILEPATH
 
 # Which Debian package brings what a test may need, for the skip reason.
 set(_kadrelo_package_Xvfb xvfb)
-set(_kadrelo_package_xvfb-run xvfb)
-set(_kadrelo_package_dbus-run-session dbus-daemon)
 set(_kadrelo_package_dbus-daemon dbus-daemon)
 set(_kadrelo_package_valgrind valgrind)
 set(_kadrelo_package_openbox openbox)
