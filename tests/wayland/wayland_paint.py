@@ -28,8 +28,9 @@ from kadrelo_harness import (Failure, WaylandSession, facts, require, run, say, 
 LIMIT = 30
 WHITE = (255, 255, 255)  # Qt's base colour of a list, which the game leaves as it is
 # A buffer attached to a surface and committed: with WAYLAND_DEBUG the client logs each request
-# it sends ("-> "), an object as its interface and id. libwayland joins the two with "@" up to
-# 1.22 and with "#" from 1.23 on; either is read, and any colouring of the log is left aside.
+# it sends ("-> "), an object as its interface and id. libwayland joins the two with "@" in 1.21
+# (Debian 12) and with "#" in 1.23 and later; either is read. 1.26 colours the log when
+# FORCE_COLOR is set: the colours are left aside.
 ATTACH = re.compile(r"-> wl_surface[@#](\d+)\.attach\(wl_buffer[@#]\d+")
 COMMIT = r"-> wl_surface[@#]{surface}\.commit\(\)"
 COLOURS = re.compile(r"\x1b\[[0-9;]*m")
