@@ -154,10 +154,11 @@ class Application:
             if accessible is None:
                 return
             try:
+                now = self.states(accessible)
                 shown = (self.pyatspi.STATE_SHOWING, self.pyatspi.STATE_SENSITIVE,
                          self.pyatspi.STATE_ACTIVE, self.pyatspi.STATE_FOCUSED)
                 states = ",".join(self.pyatspi.stateToString(state) for state in shown
-                                  if state in self.states(accessible))
+                                  if state in now)
                 lines.append(f"{'  ' * depth}[{accessible.getRoleName()}] "
                              f"{accessible.name!r} {states}")
                 for index in range(accessible.childCount):
