@@ -20,6 +20,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from kadrelo_harness import Failure, Player, XSession, facts, run, say, wait_for  # noqa: E402
 
+# Roles and states are compared as pyatspi's constants: at-spi2-core words them differently
+# from one release to the next. (Importing pyatspi does not connect to a bus yet.)
+import pyatspi  # noqa: E402
+
 # The whole run, set-up and tear-down included, ends within this many seconds.
 DEADLINE_SECONDS = int(os.environ.get("KADRELO_ATSPI_DEADLINE", "100"))
 # How long one expected change (a name, a state, a window) may take to show over AT-SPI.
@@ -37,7 +41,8 @@ def wait(p, what, probe, seconds=STEP_SECONDS):
 def focus_main(p):
     # With no window manager the focus does not come back by itself when a dialog closes.
     p.focus()
-    wait(p, "the main window to become active", lambda: "active" in p.app.states(p.app.frame()))
+    wait(p, "the main window to become active",
+         lambda: p.app.has(p.app.frame(), pyatspi.STATE_ACTIVE))
 
 
 def open_menu(p, key, name):
@@ -64,7 +69,7 @@ def play(p):
     # -- The application and its main window -------------------------------------------------
     check((app.app.name or "").lower() == name.lower(),
           f"the application on the accessibility bus is named {app.app.name!r}")
-    wait(p, "the main window", lambda: app.windows("frame"))
+    wait(p, "the main window", lambda: app.windows(pyatspi.ROLE_FRAME))
     check(app.frame().name == idle, f"the idle window is named {app.frame().name!r}")
     windows = [w for w in p.x.windows(pid=p.game.pid) if w.title() == idle]
     check(windows == [p.main], f"expected one window titled {idle}, found {windows}")
@@ -78,21 +83,21 @@ def play(p):
     check(set(tiles.values()) == {"unusable"}, f"idle tiles read {tiles}")
     check(p.slots() == [None] * 4, f"idle slots read {p.slots()}")
     prefixes = "|".join(re.escape(prefix) for prefix in (facts.tile_prefix(), facts.slot_prefix()))
-    panels = app.find_all(app.frame(), role="label", name=f"({prefixes}).*")
+    panels = app.find_all(app.frame(), role=pyatspi.ROLE_LABEL, name=f"({prefixes}).*")
     check(len(panels) == 14, f"{len(panels)} labels are named as tiles or slots")
     for button, sensitive in ((start, True), (ok, False), (clear, False)):
         check(app.sensitive(p.button(re.escape(button))) == sensitive,
               f"idle: button {button} sensitive={not sensitive}, expected {sensitive}")
     history = facts.text("historyName")
-    check(app.find_one(app.frame(), "list").name == history,
+    check(app.find_one(app.frame(), pyatspi.ROLE_LIST).name == history,
           f"the history list is not named {history}")
     check(p.history() == [], f"idle history is {p.history()}")
-    menubar = app.find_one(app.frame(), "menu bar")
+    menubar = app.find_one(app.frame(), pyatspi.ROLE_MENU_BAR)
     top_items = [item.name.replace("&", "") for item in menubar
-                 if item is not None and item.getRoleName() == "menu item"]
+                 if item is not None and item.getRole() == pyatspi.ROLE_MENU_ITEM]
     check(top_items == [facts.accessible("gameMenu"), facts.accessible("helpMenu")],
           f"menu bar items {top_items}")
-    entries = {a.name.replace("&", "") for a in app.find_all(menubar, role="menu item")}
+    entries = {a.name.replace("&", "") for a in app.find_all(menubar, role=pyatspi.ROLE_MENU_ITEM)}
     for entry in (facts.accessible(key)
                   for key in ("startMenuItem", "exitMenuItem", "aboutMenuItem")):
         check(entry in entries, f"menu entry {entry!r} missing from {sorted(entries)}")
@@ -101,20 +106,20 @@ def play(p):
     # -- The About box from the Help menu (Alt+H, A) ----------------------------------------
     open_menu(p, "alt+h", facts.accessible("helpMenu"))
     p.send("a")
-    about = wait(p, "the About box", lambda: app.windows("dialog"))
+    about = wait(p, "the About box", lambda: app.windows(pyatspi.ROLE_DIALOG))
     check(len(about) == 1, f"dialogs on screen: {[d.name for d in about]}")
     about = about[0]
     check(about.name == facts.text("aboutTitle"), f"the About box is named {about.name!r}")
-    labels = [a.name for a in app.find_all(about, role="label")]
+    labels = app.labels(about)
     check(name in labels, f"the About box's labels {labels} do not name {name}")
     version = facts.pattern("versionLine", version=r"[0-9]+\.[0-9]+")
     check(any(re.fullmatch(version, text) for text in labels),
           f"the About box's labels {labels} show no version")
-    images = [a.name for a in app.find_all(about, role="image")]
+    images = [a.name for a in app.find_all(about, role=pyatspi.ROLE_IMAGE)]
     check(images == [name], f"the About box shows no icon named {name} (images: {images})")
-    wait(p, "the About box to take the focus", lambda: "active" in app.states(about))
+    wait(p, "the About box to take the focus", lambda: app.has(about, pyatspi.STATE_ACTIVE))
     p.send("Return")
-    wait(p, "the About box to close", lambda: not app.windows("dialog"))
+    wait(p, "the About box to close", lambda: not app.windows(pyatspi.ROLE_DIALOG))
     log(f"About box {about.name!r} with {labels} opened and closed")
 
     # -- F2 starts a game ---------------------------------------------------------------------
@@ -160,12 +165,12 @@ def play(p):
 
     # -- OK through its accessible action: the result dialog ------------------------------------
     p.ok(by="action")
-    dialogs = wait(p, "the result dialog", lambda: app.windows("dialog"))
+    dialogs = wait(p, "the result dialog", lambda: app.windows(pyatspi.ROLE_DIALOG))
     check(len(dialogs) == 1, f"dialogs on screen: {[d.name for d in dialogs]}")
     result = dialogs[0]
     verdict = result.name
     check(verdict and verdict != "Ans", f"the result dialog is named {verdict!r}")
-    labels = [a.name for a in app.find_all(result, role="label")]
+    labels = app.labels(result)
     check(len(labels) == 1, f"the result dialog's labels: {labels}")
     code = labels[0]
     cracked = code == facts.text("crackedLabel")
@@ -178,12 +183,12 @@ def play(p):
         code = "4H0B"
     check(verdict == facts.verdict(code),
           f"the result {code} is titled {verdict!r}, not {facts.verdict(code)!r}")
-    check(len(app.find_all(result, role="push button", name=ok_button)) == 1,
+    check(len(app.find_all(result, role=pyatspi.ROLE_PUSH_BUTTON, name=ok_button)) == 1,
           "the result dialog has no OK button")
     log(f"result dialog {verdict!r} reads {code!r}")
-    wait(p, "the result dialog to take the focus", lambda: "active" in app.states(result))
+    wait(p, "the result dialog to take the focus", lambda: app.has(result, pyatspi.STATE_ACTIVE))
     p.send("Return")
-    wait(p, "the result dialog to close", lambda: not app.windows("dialog"))
+    wait(p, "the result dialog to close", lambda: not app.windows(pyatspi.ROLE_DIALOG))
     history = wait(p, "one history line", lambda: p.history())
     check(len(history) == 1, f"history after one guess: {history}")
     # The list shows "  5678  -->  1H2B"; assistive technology reads it as words.
@@ -206,25 +211,25 @@ def play(p):
     def ask_to_quit():
         focus_main(p)
         p.quit(facts.accessible("gameMenu"))
-        alerts = wait(p, "the question", lambda: app.windows("alert"))
+        alerts = wait(p, "the question", lambda: app.windows(pyatspi.ROLE_ALERT))
         check(len(alerts) == 1, f"alerts on screen: {[a.name for a in alerts]}")
         question = alerts[0]
-        texts = [a.name for a in app.find_all(question, role="label")]
+        texts = app.labels(question)
         check(facts.text("askEndGame") in texts, f"the question reads {texts}")
         return question
 
     question = ask_to_quit()
     p.press(re.escape(facts.accessible("noAnswer")), question)
-    wait(p, "the question to close", lambda: not app.windows("alert"))
+    wait(p, "the question to close", lambda: not app.windows(pyatspi.ROLE_ALERT))
     check(p.game.alive(), "the game exited although the answer was いいえ")
     check(app.frame().name == second_try, f"after いいえ the title is {app.frame().name!r}")
     log("answered いいえ: the game goes on")
 
     question = ask_to_quit()
     p.press(re.escape(facts.accessible("yesAnswer")), question)
-    reveal = wait(p, "the reveal dialog", lambda: app.windows("dialog"))[0]
+    reveal = wait(p, "the reveal dialog", lambda: app.windows(pyatspi.ROLE_DIALOG))[0]
     check(reveal.name == facts.text("lossVerdict"), f"the reveal dialog is named {reveal.name!r}")
-    labels = [a.name for a in app.find_all(reveal, role="label")]
+    labels = app.labels(reveal)
     match = re.fullmatch(facts.pattern("revealLabel", secret="([0-9]{4})"),
                          labels[0] if len(labels) == 1 else "")
     check(match, f"the reveal reads {labels}")
@@ -233,7 +238,7 @@ def play(p):
     check(score("5678", secret) == code, f"5678 against the revealed {secret} scores "
           f"{score('5678', secret)}, the game said {code}")
     log(f"answered はい: {reveal.name!r} reads {labels[0]!r}, consistent with {code}")
-    wait(p, "the reveal dialog to take the focus", lambda: "active" in app.states(reveal))
+    wait(p, "the reveal dialog to take the focus", lambda: app.has(reveal, pyatspi.STATE_ACTIVE))
     p.send("Return")
     return secret
 

@@ -32,8 +32,8 @@ def body(binary):
         wait_for("OK to be offered", lambda: app.sensitive(ok), LIMIT, player.game)
         # The digits brought the focus to the board; Tab brings it to OK.
         player.keys("Tab")
-        wait_for("OK to take the focus", lambda: "focused" in app.states(ok), LIMIT,
-                 player.game)
+        wait_for("OK to take the focus", lambda: app.has(ok, app.pyatspi.STATE_FOCUSED),
+                 LIMIT, player.game)
 
         say(f"Return held {HOLD}s on OK")
         x.hold("Return", HOLD)

@@ -27,14 +27,20 @@ from kadrelo_harness import (Failure, WaylandSession, facts, require, run, say, 
 
 LIMIT = 30
 WHITE = (255, 255, 255)  # Qt's base colour of a list, which the game leaves as it is
-# A buffer attached to a surface and committed: with WAYLAND_DEBUG the client logs each request.
-ATTACH = re.compile(r"-> wl_surface@(\d+)\.attach\(wl_buffer@\d+")
+# A buffer attached to a surface and committed: with WAYLAND_DEBUG the client logs each request
+# it sends ("-> "), an object as its interface and id. libwayland joins the two with "@" in 1.21
+# (Debian 12) and with "#" in 1.23 and later; either is read. 1.26 colours the log when
+# FORCE_COLOR is set: the colours are left aside.
+ATTACH = re.compile(r"-> wl_surface[@#](\d+)\.attach\(wl_buffer[@#]\d+")
+COMMIT = r"-> wl_surface[@#]{surface}\.commit\(\)"
+COLOURS = re.compile(r"\x1b\[[0-9;]*m")
 
 
 def first_paint(log_text):
     """True once some surface has had a buffer attached and then been committed."""
+    log_text = COLOURS.sub("", log_text)
     for match in ATTACH.finditer(log_text):
-        if f"-> wl_surface@{match.group(1)}.commit()" in log_text[match.end():]:
+        if re.search(COMMIT.format(surface=match.group(1)), log_text[match.end():]):
             return True
     return False
 

@@ -4,6 +4,10 @@
 window's controls found by the names and roles the game publishes, with where they are on the
 screen. The layout lives only in the windows' code; drivers read it from here.
 
+Roles and states are pyatspi's constants (pyatspi.ROLE_PUSH_BUTTON, pyatspi.STATE_SHOWING),
+compared as such: their printed names are at-spi2-core's wording, which differs between its
+releases (a push button is named "push button" in 2.46 and "button" in 2.56).
+
 Names the main window publishes (forms/MainView.cpp) are the rules' texts, which drivers read
 from facts: the tiles' and slots' descriptions, the push buttons スタート, OK and クリア, the
 history list.
@@ -24,6 +28,12 @@ def _pyatspi():
     import pyatspi
 
     return pyatspi
+
+
+def role_text(role):
+    """A role for a message: its constant's name (ROLE_PUSH_BUTTON), the same in every
+    release."""
+    return "object of any role" if role is None else str(role)
 
 
 class Application:
@@ -61,11 +71,19 @@ class Application:
         return accessible
 
     def states(self, accessible):
+        """The object's states now, as pyatspi's constants (pyatspi.STATE_ACTIVE, ...)."""
         self.fresh(accessible)
-        return {self.pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+        return set(accessible.getState().getStates())
+
+    def has(self, accessible, state):
+        """Whether the object is in state (a constant such as pyatspi.STATE_FOCUSED) now."""
+        return state in self.states(accessible)
 
     def sensitive(self, accessible):
-        return "sensitive" in self.states(accessible)
+        return self.has(accessible, self.pyatspi.STATE_SENSITIVE)
+
+    def showing(self, accessible):
+        return self.has(accessible, self.pyatspi.STATE_SHOWING)
 
     def walk(self, root):
         if root is None:
@@ -75,11 +93,11 @@ class Application:
             yield from self.walk(root.getChildAtIndex(index))
 
     def find_all(self, root, role=None, name=None):
-        """Every object under root (itself included) with that role name and a name that
-        matches the regular expression name in full."""
+        """Every object under root (itself included) with that role (a constant such as
+        pyatspi.ROLE_LABEL) and a name that matches the regular expression name in full."""
         found = []
         for accessible in self.walk(self.fresh(root)):
-            if role is not None and accessible.getRoleName() != role:
+            if role is not None and accessible.getRole() != role:
                 continue
             if name is not None and not re.fullmatch(name, accessible.name or ""):
                 continue
@@ -89,25 +107,27 @@ class Application:
     def find_one(self, root, role, name=None):
         found = self.find_all(root, role, name)
         if len(found) != 1:
-            raise Failure(f"expected one {role} named {name!r}, found "
+            raise Failure(f"expected one {role_text(role)} named {name!r}, found "
                           f"{[a.name for a in found]}")
         return found[0]
 
     def windows(self, role):
-        """The application's top-level windows of a role (frame, dialog, alert) on screen."""
+        """The application's top-level windows of a role (pyatspi.ROLE_FRAME, ROLE_DIALOG,
+        ROLE_ALERT) on screen."""
         self.fresh(self.app)
-        return [w for w in self.app if w is not None and w.getRoleName() == role
-                and "showing" in self.states(w)]
+        return [w for w in self.app if w is not None and w.getRole() == role
+                and self.showing(w)]
 
     def frame(self):
+        """The main window: the application's one top-level window of the frame role."""
         frames = [w for w in self.fresh(self.app)
-                  if w is not None and w.getRoleName() == "frame"]
+                  if w is not None and w.getRole() == self.pyatspi.ROLE_FRAME]
         if len(frames) != 1:
             raise Failure(f"expected one frame, found {[w.name for w in frames]}")
         return self.fresh(frames[0])
 
     def labels(self, window):
-        return [a.name for a in self.find_all(window, role="label")]
+        return [a.name for a in self.find_all(window, role=self.pyatspi.ROLE_LABEL)]
 
     def extents(self, accessible):
         box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
@@ -118,7 +138,7 @@ class Application:
         return Board(self)
 
     def press(self, button):
-        """Presses a push button through its accessible action, as a screen reader would."""
+        """Presses a button through its accessible action, as a screen reader would."""
         action = button.queryAction()
         names = [action.getName(index) for index in range(action.nActions)]
         if "Press" not in names:
@@ -134,8 +154,11 @@ class Application:
             if accessible is None:
                 return
             try:
-                states = ",".join(sorted(self.states(accessible)
-                                         & {"showing", "sensitive", "active", "focused"}))
+                now = self.states(accessible)
+                shown = (self.pyatspi.STATE_SHOWING, self.pyatspi.STATE_SENSITIVE,
+                         self.pyatspi.STATE_ACTIVE, self.pyatspi.STATE_FOCUSED)
+                states = ",".join(self.pyatspi.stateToString(state) for state in shown
+                                  if state in now)
                 lines.append(f"{'  ' * depth}[{accessible.getRoleName()}] "
                              f"{accessible.name!r} {states}")
                 for index in range(accessible.childCount):
@@ -160,7 +183,8 @@ class Board:
         self.frame = app.extents(frame)
         self.tiles, slots = {}, {}
         prefixes = "|".join(re.escape(p) for p in (facts.tile_prefix(), facts.slot_prefix()))
-        for accessible in app.find_all(frame, role="label", name=f"({prefixes}).*"):
+        roles = app.pyatspi
+        for accessible in app.find_all(frame, role=roles.ROLE_LABEL, name=f"({prefixes}).*"):
             tile, slot = facts.read_tile(accessible.name), facts.read_slot(accessible.name)
             if tile and tile[0] not in self.tiles:
                 self.tiles[tile[0]] = app.extents(accessible)
@@ -172,11 +196,12 @@ class Board:
             raise Failure(f"tiles {sorted(self.tiles)} and slots {sorted(slots)} (from 0) found")
         self.slots = [slots[index] for index in (0, 1, 2, 3)]
         captions = [facts.text(key) for key in BUTTONS]
-        self.buttons = {name: app.extents(app.find_one(frame, "push button", re.escape(name)))
+        self.buttons = {name: app.extents(app.find_one(frame, roles.ROLE_PUSH_BUTTON,
+                                                       re.escape(name)))
                         for name in captions}
-        self.history = app.extents(app.find_one(frame, "list",
+        self.history = app.extents(app.find_one(frame, roles.ROLE_LIST,
                                                 re.escape(facts.text("historyName"))))
-        menubar = app.extents(app.find_one(frame, "menu bar"))
+        menubar = app.extents(app.find_one(frame, roles.ROLE_MENU_BAR))
         top = menubar.y + menubar.height
         self.client = Rect(self.frame.x, top, self.frame.width,
                            self.frame.y + self.frame.height - top)

@@ -207,12 +207,13 @@ class Player:
                  self.game)
         if name is not None:
             app = self.app
-            items = [item for item in app.find_one(app.frame(), "menu bar")
+            roles = app.pyatspi
+            items = [item for item in app.find_one(app.frame(), roles.ROLE_MENU_BAR)
                      if item is not None and item.name.replace("&", "") == name]
             if len(items) != 1:
                 raise Failure(f"no menu {name!r} in the menu bar")
-            popup = app.find_one(items[0], "popup menu")
-            wait_for(f"the menu {name} to open on {key}", lambda: "showing" in app.states(popup),
+            popup = app.find_one(items[0], roles.ROLE_POPUP_MENU)
+            wait_for(f"the menu {name} to open on {key}", lambda: app.showing(popup),
                      self.step, self.game, interval=0.1)
 
     def quit(self, menu=None):
@@ -250,7 +251,7 @@ class Player:
         app = self.app
 
         def alert():
-            alerts = [a for a in app.windows("alert") if text in app.labels(a)]
+            alerts = [a for a in app.windows(app.pyatspi.ROLE_ALERT) if text in app.labels(a)]
             return alerts[0] if alerts else None
 
         return wait_for(_questions().get(text, f"the question {text!r}"), alert,
@@ -268,8 +269,9 @@ class Player:
         if by != "action":
             raise ValueError(f"answer by {by!r}")
         if text is None:
-            question = wait_for("a question", lambda: (self.app.windows("alert") or [None])[0],
-                                seconds or self.step, self.game)
+            question = wait_for("a question",
+                                lambda: (self.app.windows(self.app.pyatspi.ROLE_ALERT)
+                                         or [None])[0], seconds or self.step, self.game)
         else:
             question = self.wait_question(text, seconds)
         self.press(re.escape(facts.accessible("yesAnswer" if yes else "noAnswer")), question)
@@ -331,7 +333,8 @@ class Player:
     def button(self, pattern, window=None):
         """The push button whose accessible name matches pattern in window (an accessible;
         the main window by default)."""
-        return self.app.find_one(window or self.app.frame(), "push button", pattern)
+        return self.app.find_one(window or self.app.frame(), self.app.pyatspi.ROLE_PUSH_BUTTON,
+                                 pattern)
 
     def press(self, pattern, window=None):
         """Presses a push button through its accessible action, as a screen reader would."""
@@ -342,7 +345,7 @@ class Player:
         of which read (facts.read_tile, facts.read_slot) must know. (The board over the slots
         is a panel whose name says what the last key did: it is not a slot.)"""
         found = {}
-        for accessible in self.app.find_all(self.app.frame(), role="label",
+        for accessible in self.app.find_all(self.app.frame(), role=self.app.pyatspi.ROLE_LABEL,
                                             name=re.escape(prefix) + ".*"):
             reading = read(accessible.name)
             if reading is None:
@@ -380,14 +383,17 @@ class Player:
 
     def history(self):
         """The history list's lines, oldest first."""
-        listbox = self.app.find_one(self.app.frame(), "list", re.escape(facts.text("historyName")))
-        return [item.name for item in self.app.find_all(listbox, role="list item")]
+        roles = self.app.pyatspi
+        listbox = self.app.find_one(self.app.frame(), roles.ROLE_LIST,
+                                    re.escape(facts.text("historyName")))
+        return [item.name for item in self.app.find_all(listbox, role=roles.ROLE_LIST_ITEM)]
 
     def labels(self, title):
         """The labels of the program's window named title (a result, the reveal, a
         question), over AT-SPI."""
-        windows = [w for role in ("dialog", "alert") for w in self.app.windows(role)
-                   if w.name == title]
+        roles = self.app.pyatspi
+        windows = [w for role in (roles.ROLE_DIALOG, roles.ROLE_ALERT)
+                   for w in self.app.windows(role) if w.name == title]
         if len(windows) != 1:
             raise Failure(f"{len(windows)} accessible windows named {title!r}")
         return self.app.labels(windows[0])
