@@ -51,10 +51,15 @@ if [ -f build/.ninja_log ]; then
          END { if (max != "") printf "%-40s %6d s\n", "default build (last build step)", (max - min) / 1000 }' \
         build/.ninja_log
 fi
-sed -n 's/^.*Test *#[0-9]*: \(suite_[a-z0-9]*\) .*\(Passed\|Failed\|\*\*\*[A-Za-z]*\) *\([0-9.]*\) sec$/\1 \2 \3/p' "$log" |
-    while read -r name result seconds; do
-        printf '%-40s %6.0f s  %s\n' "$name" "$seconds" "$result"
-    done
-grep -E '^Total Test time \(real\)' "$log" | sed 's/^Total Test time (real) = */all tests of the suite, side by side: /' || true
+# The stages as the top-level ctest logged them (the roots' own ctest prints the same kinds of
+# lines on its standard output, which this log keeps apart).
+if [ -f build/Testing/Temporary/LastTest.log ]; then
+    awk '/^[0-9]+\/[0-9]+ Testing: suite_/ { name = $3; seconds = "" }
+         name != "" && /^Test time = / { seconds = $4 }
+         name != "" && seconds != "" && /^Test [A-Z]/ {
+             sub(/^Test /, ""); sub(/\.$/, ""); printf "%-40s %6.0f s  %s\n", name, seconds, $0; name = "" }' \
+        build/Testing/Temporary/LastTest.log
+fi
+grep -E '^Total Test time \(real\)' "$log" | tail -n 1 | sed 's/^Total Test time (real) = */all tests of the suite, side by side: /' || true
 printf '%-40s %6d s\n' "the whole test command" "$((SECONDS - start))"
 exit "$status"
