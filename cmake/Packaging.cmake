@@ -43,10 +43,72 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # What the binary links against comes from dpkg-shlibdeps when it is there (it is part of
-# dpkg-dev); what it only loads or uses at run time is named here: the xcb platform plugin and
-# the fonts the windows ask for (either IPA Gothic draws the Japanese: forms/Fonts.cpp).
-set(kadrelo_runtime_depends
-    "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-ipaexfont-gothic, fonts-comic-neue")
+# dpkg-dev). What it only loads or uses at run time, which no tool sees in the binary, is added
+# here: Qt's platform plugins and the fonts the windows ask for (either IPA Gothic draws the
+# Japanese: forms/Fonts.cpp).
+#
+# A plugin is named by the package that holds its file on the building system, as
+# dpkg-shlibdeps names a library's: the xcb plugin is required (the windows need it under X11),
+# the Wayland plugin only recommended (without it Qt draws the game through XWayland, which
+# works). On Debian 12, 13 and unstable the xcb plugin comes with libqt6gui6, which the game
+# links anyway, so nothing is added for it there; the Wayland plugin comes with qt6-wayland on
+# 12 and 13 and with libqt6waylandclient6 on unstable.
+find_program(KADRELO_DPKG_QUERY dpkg-query)
+# _kadrelo_debian_packages(OUT FILE...): the packages dpkg records as holding the files.
+function(_kadrelo_debian_packages out)
+    set(packages "")
+    foreach(file IN LISTS ARGN)
+        if(NOT KADRELO_DPKG_QUERY OR NOT EXISTS "${file}")
+            continue()
+        endif()
+        execute_process(COMMAND ${KADRELO_DPKG_QUERY} -S ${file} OUTPUT_VARIABLE found
+                        RESULT_VARIABLE status ERROR_QUIET)
+        # "libqt6gui6:amd64: /usr/lib/...", after any "diversion by ..." lines.
+        string(REPLACE "\n" ";" found "${found}")
+        foreach(line IN LISTS found)
+            if(status EQUAL 0 AND NOT line MATCHES "^diversion by " AND line MATCHES "^([^:, ]+)")
+                list(APPEND packages ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+    endforeach()
+    if(packages)
+        list(REMOVE_DUPLICATES packages)
+    endif()
+    set(${out} "${packages}" PARENT_SCOPE)
+endfunction()
+
+set(kadrelo_qt_libraries "")
+foreach(library Widgets Gui Core)
+    get_target_property(location Qt6::${library} LOCATION)
+    list(APPEND kadrelo_qt_libraries ${location})
+endforeach()
+_kadrelo_debian_packages(kadrelo_linked_packages ${kadrelo_qt_libraries})
+set(kadrelo_qt_platforms ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms)
+_kadrelo_debian_packages(kadrelo_xcb_packages ${kadrelo_qt_platforms}/libqxcb.so)
+if(NOT kadrelo_xcb_packages)
+    message(STATUS "No package here holds ${kadrelo_qt_platforms}/libqxcb.so: the .deb asks for "
+                   "no package for Qt's xcb platform plugin")
+else()
+    list(JOIN kadrelo_linked_packages ", " kadrelo_linked_text)
+    message(STATUS "Qt's xcb platform plugin comes with ${kadrelo_xcb_packages} "
+                   "(the Qt libraries the game links: ${kadrelo_linked_text})")
+    if(kadrelo_linked_packages)
+        list(REMOVE_ITEM kadrelo_xcb_packages ${kadrelo_linked_packages})
+    endif()
+endif()
+file(GLOB kadrelo_wayland_plugins ${kadrelo_qt_platforms}/libqwayland*.so)
+_kadrelo_debian_packages(kadrelo_wayland_packages ${kadrelo_wayland_plugins})
+if(NOT kadrelo_wayland_packages)
+    message(STATUS "No package here holds Qt's Wayland platform plugin: the .deb recommends "
+                   "qt6-wayland, which holds or brings it on Debian 12, 13 and unstable")
+    set(kadrelo_wayland_packages qt6-wayland)
+else()
+    message(STATUS "Qt's Wayland platform plugin comes with ${kadrelo_wayland_packages}")
+endif()
+
+set(kadrelo_runtime_packages ${kadrelo_xcb_packages}
+     "fonts-ipafont-gothic | fonts-ipaexfont-gothic" fonts-comic-neue)
+list(JOIN kadrelo_runtime_packages ", " kadrelo_runtime_depends)
 find_program(KADRELO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(KADRELO_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -56,10 +118,7 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libc6, libstdc++6, ${kadrelo_runtime_depends}")
 endif()
-
-# Without the Wayland platform plugin Qt draws the game through XWayland, which works: so
-# the plugin is recommended, not required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+list(JOIN kadrelo_wayland_packages ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 # The RPM package, for Fedora, openSUSE and their kin: the game in /usr/bin, where they keep
 # games, and the licence in /usr/share/licenses/kadrelo (data/CMakeLists.txt).
