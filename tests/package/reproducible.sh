@@ -32,16 +32,10 @@ compare)
 esac
 source "$(dirname "$0")/package-test.sh"
 
-# The sources as a release tarball has them: the files git keeps (and new ones not ignored),
-# without the repository itself; a tree without git is copied whole, build folders aside.
+# The sources as a release tarball has them (copy-sources.sh): never a build folder, such as the
+# one this very test works in when the tree is not a git repository.
 copy_sources() {
-    mkdir -p "$1"
-    if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
-        (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-            xargs -0 cp --parents -t "$1")
-    else
-        (cd "$source" && tar --exclude='./build*' -cf - .) | tar -xf - -C "$1"
-    fi
+    bash "$(dirname "$0")/copy-sources.sh" "$source" "$1" || fail "could not copy the sources"
 }
 
 build_game() {
