@@ -48,11 +48,15 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Japanese: forms/Fonts.cpp).
 #
 # A plugin is named by the package that holds its file on the building system, as
-# dpkg-shlibdeps names a library's: the xcb plugin is required (the windows need it under X11),
-# the Wayland plugin only recommended (without it Qt draws the game through XWayland, which
-# works). On Debian 12, 13 and unstable the xcb plugin comes with libqt6gui6, which the game
-# links anyway, so nothing is added for it there; the Wayland plugin comes with qt6-wayland on
-# 12 and 13 and with libqt6waylandclient6 on unstable.
+# dpkg-shlibdeps names a library's. The xcb plugin is required (the windows need it under X11).
+# What Qt needs to draw the game on Wayland itself is only recommended (without it Qt draws the
+# game through XWayland, which works): the Wayland platform plugin, the xdg-shell integration
+# that every desktop compositor speaks, and the decorations Qt draws (bradient) where the
+# compositor draws none. On Debian 12, 13 and unstable the xcb plugin comes with libqt6gui6,
+# which the game links anyway, so nothing is added for it there. The Wayland plugins all come
+# with qt6-wayland on 12 and 13; unstable splits them into libqt6waylandclient6 (the platform
+# plugin and the decorations) and libqt6wlshellintegration6 (xdg-shell), and its qt6-wayland
+# keeps Qt's Wayland compositor parts, which the game does not need.
 find_program(KADRELO_DPKG_QUERY dpkg-query)
 # _kadrelo_debian_packages(OUT FILE...): the packages dpkg records as holding the files.
 function(_kadrelo_debian_packages out)
@@ -97,13 +101,17 @@ else()
     endif()
 endif()
 file(GLOB kadrelo_wayland_plugins ${kadrelo_qt_platforms}/libqwayland*.so)
+list(APPEND kadrelo_wayland_plugins
+     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/wayland-shell-integration/libxdg-shell.so
+     ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/wayland-decoration-client/libbradient.so)
 _kadrelo_debian_packages(kadrelo_wayland_packages ${kadrelo_wayland_plugins})
 if(NOT kadrelo_wayland_packages)
-    message(STATUS "No package here holds Qt's Wayland platform plugin: the .deb recommends "
-                   "qt6-wayland, which holds or brings it on Debian 12, 13 and unstable")
+    message(STATUS "No package here holds Qt's Wayland plugins: the .deb recommends qt6-wayland, "
+                   "which holds or brings them on Debian 12, 13 and unstable")
     set(kadrelo_wayland_packages qt6-wayland)
 else()
-    message(STATUS "Qt's Wayland platform plugin comes with ${kadrelo_wayland_packages}")
+    list(JOIN kadrelo_wayland_packages ", " kadrelo_wayland_text)
+    message(STATUS "Qt's Wayland plugins come with ${kadrelo_wayland_text}")
 endif()
 
 set(kadrelo_runtime_packages ${kadrelo_xcb_packages}

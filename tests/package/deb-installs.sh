@@ -103,32 +103,31 @@ for soname in $needed; do
 done
 echo "deb_installs: Depends asks for the package of each library the game links:" "${needed//$'\n'/ }"
 
-# What the game loads at run time: Qt's xcb platform plugin, required; the Wayland one only
-# recommended (without it Qt draws the game through XWayland).
+# What the game loads at run time: Qt's xcb platform plugin, required; what Qt needs to draw it
+# on Wayland itself only recommended (without it Qt draws the game through XWayland): the
+# Wayland platform plugin, the xdg-shell integration and the decorations Qt draws (bradient).
 xcb=$qt_plugins/platforms/libqxcb.so
 holders=$(owners "$xcb") || fail "no package here holds Qt's xcb platform plugin $xcb"
 # shellcheck disable=SC2086
 satisfied "$depends_groups" $holders ||
     fail "Depends asks for no package of the xcb platform plugin (${holders//$'\n'/ }): $depends"
 shopt -s nullglob
-wayland=("$qt_plugins"/platforms/libqwayland*.so)
-if [ ${#wayland[@]} -eq 0 ]; then
-    echo "deb_installs: no Wayland platform plugin in $qt_plugins here:" \
-        "Recommends ($recommends) not checked against one"
-else
-    holders=""
-    for plugin in "${wayland[@]}"; do
-        holders+=$(owners "$plugin") || fail "no package here holds the Wayland plugin $plugin"
-        holders+=$'\n'
-    done
-    holders=$(sort -u <<<"$holders" | sed '/^$/d')
+for plugin in "$qt_plugins"/platforms/libqwayland*.so \
+    "$qt_plugins"/wayland-shell-integration/libxdg-shell.so \
+    "$qt_plugins"/wayland-decoration-client/libbradient.so; do
+    name=${plugin#"$qt_plugins"/}
+    if [ ! -e "$plugin" ]; then
+        echo "deb_installs: no $name here: Recommends ($recommends) not checked for it"
+        continue
+    fi
+    holders=$(owners "$plugin") || fail "no package here holds Qt's $name"
     # shellcheck disable=SC2086
     satisfied "$recommends_groups" $holders ||
-        fail "Recommends asks for no package of the Wayland plugin (${holders//$'\n'/ }): $recommends"
+        fail "Recommends asks for no package of Qt's $name (${holders//$'\n'/ }): $recommends"
     # shellcheck disable=SC2086
     in_groups "$depends_groups" $holders &&
-        fail "Depends asks for the Wayland platform plugin (${holders//$'\n'/ }): $depends"
-fi
+        fail "Depends asks for Qt's $name (${holders//$'\n'/ }): $depends"
+done
 
 # The fonts the windows are drawn with: IPA Gothic in either of its two faces and packages, as
 # alternatives, and Comic Neue; and, where fontconfig finds a face installed here, it is the
