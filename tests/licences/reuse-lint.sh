@@ -14,5 +14,5 @@ copy=$(mktemp -d "${TMPDIR:-/tmp}/kadrelo-reuse_lint.XXXXXXXX")
 trap 'rm -rf "$copy"' EXIT
 bash "$(dirname "$0")/../package/copy-sources.sh" "$source" "$copy/kadrelo" ||
     { echo "reuse_lint: FAIL: could not copy the sources" >&2; exit 1; }
-echo "reuse_lint: $("$reuse" --version) on the $(find "$copy/kadrelo" -type f | wc -l) files of the sources"
+echo "reuse_lint: $("$reuse" --version | sed -n 1p) on the $(find "$copy/kadrelo" -type f | wc -l) files of the sources"
 "$reuse" --root "$copy/kadrelo" lint
