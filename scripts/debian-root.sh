@@ -146,7 +146,7 @@ git -C "$source" ls-files -z --cached --others --exclude-standard |
     git add -A
     when=$(git -C "$source" log -1 --format=%cI 2>/dev/null || date -u -Iseconds)
     GIT_AUTHOR_DATE=$when GIT_COMMITTER_DATE=$when git -c user.name=kadrelo -c user.email=kadrelo@localhost \
-        commit -q --no-gpg-sign -m "the tree under test"
+        commit -q --allow-empty --no-gpg-sign -m "the tree under test"
 )
 status=0
 # The run ends with this script: unshare itself passes a TERM on to nothing, but when it is killed
