@@ -18,10 +18,10 @@ kadrelo_add_tool_test(NAME clang_format
 kadrelo_add_tool_test(NAME clang_tidy
     COMMAND ${kadrelo_analysis} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     PROGRAMS clang-tidy FILES ${KADRELO_PYTHON}
-    TIMEOUT 1200 LABELS lint)
+    TIMEOUT 3000 LABELS lint)
 kadrelo_add_tool_test(NAME cppcheck
     COMMAND ${kadrelo_analysis} cppcheck ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
     PROGRAMS cppcheck FILES ${KADRELO_PYTHON}
-    TIMEOUT 600 LABELS lint)
+    TIMEOUT 1200 LABELS lint)
 # Both write the per-file compilation database; one after the other.
 set_tests_properties(clang_tidy cppcheck PROPERTIES RESOURCE_LOCK per_file_database)

@@ -18,14 +18,15 @@ set(KADRELO_LINT_RELEASE bookworm)
 
 add_test(NAME suite_sanitize COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/sanitize.sh
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(suite_sanitize PROPERTIES LABELS suite TIMEOUT 2400 COST 2000)
+set_tests_properties(suite_sanitize PROPERTIES LABELS suite TIMEOUT 3600 COST 2000)
 if(kadrelo_release STREQUAL KADRELO_LINT_RELEASE)
     add_test(NAME suite_lint COMMAND ${CMAKE_COMMAND} --workflow --preset lint
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(suite_lint PROPERTIES LABELS suite TIMEOUT 1800 COST 3000)
+    set_tests_properties(suite_lint PROPERTIES LABELS suite TIMEOUT 3600 COST 3000)
 endif()
 
 if(KADRELO_SUITE_RELEASES)
+    set(kadrelo_root_stages "")
     foreach(other IN ITEMS bookworm trixie sid)
         if(other STREQUAL kadrelo_release)
             continue()
@@ -42,11 +43,19 @@ if(KADRELO_SUITE_RELEASES)
                          ${PROJECT_BINARY_DIR}/releases/${other}
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         # Skipped, with the reason, where no root can be made; the longest stages of all.
-        set_tests_properties(${stage} PROPERTIES LABELS suite TIMEOUT 3600 COST 4000
+        set_tests_properties(${stage} PROPERTIES LABELS suite TIMEOUT 5000 COST 4000
                                                  SKIP_RETURN_CODE 77)
+        list(APPEND kadrelo_root_stages ${stage})
     endforeach()
     # Where lint's release is not this machine's, it runs in that release's root (the
     # suite-in-root preset there registers it, as above).
+    # On a small machine the two roots take turns: each builds and tests on every core, and
+    # side by side with the host's own stages they would only wait for each other, with the
+    # tests' time limits running.
+    execute_process(COMMAND nproc OUTPUT_VARIABLE kadrelo_cores OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(kadrelo_cores LESS 8)
+        set_tests_properties(${kadrelo_root_stages} PROPERTIES RESOURCE_LOCK kadrelo_release_roots)
+    endif()
 endif()
 
 # The README's play command, as a player runs it on this release: it builds the game in
