@@ -67,4 +67,18 @@ private:
     bool m_focusJustCame = false;
 };
 
+// Has a screen reader hear `text` once with `dialog`, after its title, whenever the dialog opens.
+// The dialog shows the text on a label of its own, which is to label the dialog's content area
+// (its buddy): a screen reader reads a label that labels nothing as the dialog's text, and would
+// read it a second time. Where the focus speaks, the text is the dialog's description. Where
+// announcements do, it is announced once the dialog has the keyboard: Orca 48 and later read a
+// dialog's description twice, and for two seconds after an opening the description it had then.
+void sayWithDialog(QWidget* dialog, const QString& text);
+
+// Has a screen reader hear a message box's own text (`text`, shown on the box's label) once with
+// its title. Orca 43 reads it from the label. Orca 48 and later read a label in a box only when
+// it holds three words or more, counted by the spaces between them, which Japanese does not
+// have: where announcements speak, the text is the box's description.
+void sayWithMessageBox(QWidget* box, const QString& text);
+
 } // namespace toolkit

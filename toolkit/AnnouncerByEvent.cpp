@@ -11,6 +11,27 @@
 
 namespace toolkit {
 
+namespace {
+
+// A dialog's text, announced each time the dialog has the keyboard.
+class DialogText : public QObject {
+public:
+    explicit DialogText(QWidget* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    QString text;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && watched == parent() && !text.isEmpty()) {
+            QAccessibleAnnouncementEvent announcement(watched, text);
+            QAccessible::updateAccessibility(&announcement);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 Announcer::Announcer(QWidget* parent, const QString& name, const QRect& geometry)
     : QObject(parent) {
     addWidget(parent, name, geometry);
@@ -63,6 +84,21 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
         announceWaiting();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void sayWithDialog(QWidget* dialog, const QString& text) {
+    DialogText* said = nullptr;
+    for (QObject* child : dialog->children()) {
+        if (auto* found = dynamic_cast<DialogText*>(child))
+            said = found;
+    }
+    if (said == nullptr)
+        said = new DialogText(dialog);
+    said->text = text;
+}
+
+void sayWithMessageBox(QWidget* box, const QString& text) {
+    box->setAccessibleDescription(text);
 }
 
 } // namespace toolkit

@@ -54,4 +54,10 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void sayWithDialog(QWidget* dialog, const QString& text) {
+    dialog->setAccessibleDescription(text);
+}
+
+void sayWithMessageBox(QWidget* /*box*/, const QString& /*text*/) {}
+
 } // namespace toolkit

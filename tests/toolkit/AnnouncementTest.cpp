@@ -3,7 +3,8 @@
 // An Announcer that speaks by announcements (Qt 6.8 and later; this file is built only there): a
 // text said is announced from the spot, once, and the focus moves only when it is elsewhere;
 // words said while another window has the keyboard wait for this one; the spot is named after
-// what it shows whenever a screen reader comes to it.
+// what it shows whenever a screen reader comes to it; a dialog's text is announced each time the
+// dialog has the keyboard, and a message box's text is its description.
 #include "tests/support/Heard.h"
 #include "toolkit/Announcer.h"
 
@@ -157,6 +158,34 @@ TEST_F(AnnouncementTest, WordsSaidWhileAnotherWindowHasTheKeyboardWaitForThisOne
     dialog.hide();
     ASSERT_TRUE(activate(window.get()));
     EXPECT_EQ(heard.announcements().size(), 1U);
+}
+
+TEST_F(AnnouncementTest, ADialogsTextIsAnnouncedEachTimeItHasTheKeyboard) {
+    QDialog dialog(window.get());
+    toolkit::sayWithDialog(&dialog, QStringLiteral("0H0B"));
+    EXPECT_TRUE(heard.announcements().empty()) << "nothing before the dialog opens";
+    // Where announcements speak, the text is not the dialog's description as well, which Orca
+    // would read a second time.
+    EXPECT_TRUE(dialog.accessibleDescription().isEmpty());
+
+    for (const QString& text : {QStringLiteral("0H0B"), QStringLiteral("1H2B")}) {
+        heard.clear();
+        toolkit::sayWithDialog(&dialog, text);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(activate(&dialog));
+        ASSERT_EQ(heard.announcements().size(), 1U) << text.toStdString();
+        EXPECT_EQ(heard.announcements().front().text, text);
+        EXPECT_EQ(heard.announcements().front().object, &dialog);
+        dialog.hide();
+        ASSERT_TRUE(activate(window.get()));
+    }
+}
+
+TEST_F(AnnouncementTest, AMessageBoxsTextIsItsDescription) {
+    QDialog box(window.get());
+    toolkit::sayWithMessageBox(&box, QStringLiteral("もう一度遊びますか？"));
+    EXPECT_EQ(box.accessibleDescription(), QStringLiteral("もう一度遊びますか？"));
 }
 
 } // namespace
