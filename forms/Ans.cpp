@@ -5,6 +5,7 @@
 #include "forms/Fonts.h"
 #include "forms/Text.h"
 #include "rules/GameTexts.h"
+#include "toolkit/Announcer.h"
 
 namespace forms {
 
@@ -20,6 +21,9 @@ TfrmAns::TfrmAns(QWidget* parent)
     m_label->setObjectName(QStringLiteral("lblAns"));
     m_label->setGeometry(8, 24, 137, 12);
     m_label->setAlignment(Qt::AlignCenter);
+    // The label is the dialog's text, which a screen reader hears with the title (setResult): it
+    // labels the client area, or Orca would read it a second time as a label of its own.
+    m_label->setBuddy(client());
 
     m_ok->setObjectName(QStringLiteral("cmdOk"));
     m_ok->setGeometry(40, 48, 73, 25);
@@ -31,7 +35,7 @@ TfrmAns::TfrmAns(QWidget* parent)
 void TfrmAns::setResult(const QString& verdict, const QString& label) {
     setWindowTitle(verdict);
     m_label->setText(label);
-    setAccessibleDescription(label);
+    toolkit::sayWithDialog(this, label);
 }
 
 void TfrmAns::aboutToShow() {

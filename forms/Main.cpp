@@ -63,9 +63,10 @@ TfrmMain::TfrmMain(kadrelo::DrawSource& draws, QWidget* parent)
     // Keyboard play works wherever the focus is among the window's controls.
     for (QWidget* focusable :
          {static_cast<QWidget*>(m_controls.lstHB), static_cast<QWidget*>(m_controls.cmdOk),
-          static_cast<QWidget*>(m_controls.cmdClear), static_cast<QWidget*>(m_controls.cmdStart),
-          m_controls.board->twins()[0], m_controls.board->twins()[1]})
+          static_cast<QWidget*>(m_controls.cmdClear), static_cast<QWidget*>(m_controls.cmdStart)})
         focusable->installEventFilter(this);
+    for (QWidget* board : m_controls.board->widgets())
+        board->installEventFilter(this);
     // The game is idle when the window first appears.
     FormCreate();
 }
@@ -191,7 +192,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event) {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        m_keyboard.play(*static_cast<const QKeyEvent*>(event), m_controls.board->isTwin(watched)))
+        m_keyboard.play(*static_cast<const QKeyEvent*>(event), m_controls.board->isSpot(watched)))
         return true;
     return toolkit::MainForm::eventFilter(watched, event);
 }

@@ -66,10 +66,12 @@ void layOutButtons(toolkit::MainForm& form, MainControls& c) {
     // Tab runs through the history and the buttons only; the panels take no focus. The board
     // sits between the history and OK: Tab from the board reaches OK, as it does from the
     // history, and the board itself is reached by the keys that play on it.
-    const auto& twins = c.board->twins();
-    QWidget::setTabOrder(c.lstHB, twins[0]);
-    QWidget::setTabOrder(twins[0], twins[1]);
-    QWidget::setTabOrder(twins[1], c.cmdOk);
+    QWidget* previous = c.lstHB;
+    for (QWidget* board : c.board->widgets()) {
+        QWidget::setTabOrder(previous, board);
+        previous = board;
+    }
+    QWidget::setTabOrder(previous, c.cmdOk);
     QWidget::setTabOrder(c.cmdOk, c.cmdClear);
     QWidget::setTabOrder(c.cmdClear, c.cmdStart);
 }

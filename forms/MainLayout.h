@@ -23,8 +23,9 @@ struct MainControls {
     // The tiles by digit (pnl0 .. pnl9) and the slots left to right (pnlAns1 .. pnlAns4).
     std::array<toolkit::Panel*, kadrelo::Board::tileCount> tiles{};
     std::array<toolkit::Panel*, kadrelo::Board::slotCount> answerSlots{};
-    // The board the keyboard plays on and a screen reader hears (pnlBoard, pnlBoard2): over the
-    // slots, drawing nothing, letting the mouse through.
+    // The board the keyboard plays on and a screen reader hears (pnlBoard, and where the build
+    // speaks by the focus its twin pnlBoard2): over the slots, drawing nothing, letting the mouse
+    // through.
     toolkit::Announcer* board = nullptr;
     QListWidget* lstHB = nullptr;
     QPushButton* cmdOk = nullptr;

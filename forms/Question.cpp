@@ -4,6 +4,7 @@
 
 #include "forms/Text.h"
 #include "rules/GameTexts.h"
+#include "toolkit/Announcer.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ bool askYesNo(QWidget* parent, const QString& caption, const QString& text, cons
     box.button(QMessageBox::Yes)->setText(yes);
     box.button(QMessageBox::No)->setText(no);
     box.setDefaultButton(QMessageBox::Yes);
+    toolkit::sayWithMessageBox(&box, text);
     return box.exec() == QMessageBox::Yes;
 }
 

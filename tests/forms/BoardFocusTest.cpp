@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The board as the keyboard's home: a digit or Backspace brings the focus to it wherever it
 // was, Enter there scores a full board and only says what is missing on a short one, a button
-// the player tabbed to still presses, and the board's accessible name says what each key did.
+// the player tabbed to still presses, and a screen reader is given what each key did (Heard).
 // Keys refused in a phase stay refused, and no key acts twice.
 #include "tests/forms/MainWindowFixture.h"
 
@@ -20,16 +20,10 @@ namespace {
 
 using kadrelo::TypedDigit;
 
-// The board holds the focus: one of its two twins, named after what was last said.
+// The board holds the focus: pnlBoard, or where the focus speaks either of its twins.
 bool boardHasFocus() {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && focus->objectName().startsWith(QLatin1String("pnlBoard"));
-}
-
-// The name of the window's focus widget: the one it has, or gets back once a dialog is gone.
-QString heard(const QWidget* window) {
-    const QWidget* focus = window->focusWidget();
-    return focus == nullptr ? QString() : focus->accessibleName();
 }
 
 void type(forms::TfrmMain* w, const char* digits) {
@@ -43,7 +37,7 @@ protected:
     void startWithFocusOn(const char* name) {
         startGame({1, 2, 3, 4});
         ASSERT_TRUE(boardHasFocus()) << "a new game brings the focus to the board";
-        EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::gameStartedSpeech(game())));
+        EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::gameStartedSpeech(game())));
         auto* focus = namedIn<QWidget>(frmMain, QString::fromLatin1(name));
         focus->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focus);
@@ -55,11 +49,11 @@ TEST_P(BoardFocusTest, ADigitBringsTheFocusToTheBoardAndSaysWhereItWent) {
     keyClick(frmMain, Qt::Key_6);
     // The board says what the game's texts say of each key.
     EXPECT_TRUE(boardHasFocus());
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::digitSpeech(game(), 6, TypedDigit::placed)));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::digitSpeech(game(), 6, TypedDigit::placed)));
     keyClick(frmMain, Qt::Key_6);
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::digitSpeech(game(), 6, TypedDigit::refused)));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::digitSpeech(game(), 6, TypedDigit::refused)));
     keyClick(frmMain, Qt::Key_Backspace);
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::erasedSpeech({0, 6})));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::erasedSpeech({0, 6})));
     EXPECT_EQ(lookOf(*slot(0)).caption, "");
     EXPECT_TRUE(modals.seen().empty());
 }
@@ -78,7 +72,7 @@ TEST_P(BoardFocusTest, EnterAfterFourDigitsScoresOnceWhereverTheFocusWas) {
     // The list shows the line as ever; assistive technology reads it as words.
     EXPECT_EQ(lstHB()->item(0)->data(Qt::AccessibleTextRole).toString(),
               qs(kadrelo::texts::historySpeech(game().history()[0])));
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::acknowledgedSpeech(game())));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::acknowledgedSpeech(game())));
 }
 
 INSTANTIATE_TEST_SUITE_P(FocusBefore, BoardFocusTest,
@@ -97,7 +91,7 @@ TEST_F(MainWindowTest, TheNextGuessIsTypedStraightAfterAResult) {
 
     keyClick(frmMain, Qt::Key_1);
     EXPECT_EQ(slotsOfTheGame(), "1...");
-    EXPECT_EQ(heard(frmMain),
+    EXPECT_EQ(voice.now(frmMain),
               qs(kadrelo::texts::digitSpeech(game(), 1, kadrelo::TypedDigit::beganNextGuess)));
     EXPECT_TRUE(showsItsGame(window()));
     type(frmMain, "243");
@@ -143,7 +137,7 @@ TEST_P(ModifiedEnterTest, OnAShortBoardOnlySaysWhatIsMissing) {
     keyClick(frmMain, c.key, c.modifiers);
     EXPECT_TRUE(modals.seen().empty());
     EXPECT_EQ(slotsOfTheGame(), "56..");
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::missingSpeech(game())));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::missingSpeech(game())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,12 +173,13 @@ TEST_P(ModifiedBoardKeyTest, DoesOneThingOrNothing) {
     const ModifiedBoardKey& c = GetParam();
     startGame({1, 2, 3, 4});
     type(frmMain, "5678");
-    const QString before = heard(frmMain);
+    const QString before = voice.now(frmMain);
     keyClick(frmMain, c.key, c.modifiers);
     EXPECT_EQ(slotsOfTheGame(), c.after);
     EXPECT_TRUE(modals.seen().empty());
     EXPECT_TRUE(boardHasFocus());
-    EXPECT_EQ(heard(frmMain), c.readsTheBoard ? qs(kadrelo::texts::boardSpeech(game())) : before);
+    EXPECT_EQ(voice.now(frmMain),
+              c.readsTheBoard ? qs(kadrelo::texts::boardSpeech(game())) : before);
     EXPECT_TRUE(showsItsGame(window()));
 }
 
@@ -213,7 +208,7 @@ TEST_P(ShortBoardTest, EnterSaysWhatIsMissingAndChangesNothing) {
     EXPECT_EQ(lookOf(window()), before);
     EXPECT_TRUE(modals.seen().empty()) << "no result and no question";
     const auto missing = static_cast<int>(4 - std::string(GetParam()).size());
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::missingSpeech(game())));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::missingSpeech(game())));
     EXPECT_EQ(std::count(game().board().slotContents().begin(), game().board().slotContents().end(),
                          std::nullopt),
               missing);
@@ -258,7 +253,7 @@ TEST_F(BoardRefusalTest, IdleDigitsAreRefusedAndSaidSo) {
     for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_Space}) {
         keyClick(frmMain, key);
         EXPECT_EQ(lookOf(window()), before);
-        EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::noGameSpeech));
+        EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::noGameSpeech));
     }
     EXPECT_TRUE(modals.seen().empty());
 }
@@ -269,7 +264,7 @@ TEST_F(BoardRefusalTest, AFullBoardRefusesADigitAndScoresOnce) {
     const WindowLook full = lookOf(window());
     keyClick(frmMain, Qt::Key_9);
     EXPECT_EQ(lookOf(window()), full);
-    EXPECT_EQ(heard(frmMain), qs(kadrelo::texts::digitSpeech(game(), 9, TypedDigit::refused)));
+    EXPECT_EQ(voice.now(frmMain), qs(kadrelo::texts::digitSpeech(game(), 9, TypedDigit::refused)));
     // Keys sent while the result is open reach the dialog, not the board.
     modals.expect(
         ModalAnswerer::result(QStringLiteral("digits, then OK"), [](QWidget* modal, SeenModal&) {

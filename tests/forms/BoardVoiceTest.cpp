@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace guitest {
 namespace {
@@ -22,26 +23,29 @@ public:
     using MainWindowTest::tile;
 
 protected:
-    QWidget* twin(int index) const {
-        return namedIn<QWidget>(frmMain, index == 0 ? QStringLiteral("pnlBoard")
-                                                    : QStringLiteral("pnlBoard2"));
+    // The board's widgets: pnlBoard, and where the focus speaks its twin pnlBoard2.
+    std::vector<QWidget*> boards() const {
+        std::vector<QWidget*> found;
+        for (QWidget* widget : frmMain->findChildren<QWidget*>())
+            if (widget->objectName().startsWith(QLatin1String("pnlBoard")))
+                found.push_back(widget);
+        return found;
     }
-    // What the board says where the window's focus is: what a screen reader hears now, or once
-    // a dialog over the window has gone.
-    QString heard() const {
-        const QWidget* focus = frmMain->focusWidget();
-        return focus == nullptr ? QString() : focus->accessibleName();
-    }
-    // What a screen reader hears on coming back to the board: both twins, once the keyboard
-    // has gone elsewhere (here the history).
+    // What the board says: what a screen reader hears now, or once a dialog over the window has
+    // gone.
+    QString heard() const { return voice.now(frmMain); }
+    // What a screen reader hears on coming back to the board: every widget of it, once the
+    // keyboard has gone elsewhere (here the history).
     void expectTheBoardAsItIs() {
         // The window has the keyboard again, as a window manager gives it back after a dialog.
         frmMain->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == frmMain; }));
         lstHB()->setFocus();
         const QString now = qs(kadrelo::texts::boardSpeech(game()));
-        EXPECT_EQ(twin(0)->accessibleName(), now);
-        EXPECT_EQ(twin(1)->accessibleName(), now);
+        const std::vector<QWidget*> board = boards();
+        ASSERT_EQ(board.size(), toolkit::Announcer::speaksByFocus ? 2U : 1U);
+        for (const QWidget* widget : board)
+            EXPECT_EQ(widget->accessibleName(), now) << widget->objectName().toStdString();
     }
 };
 
@@ -61,12 +65,20 @@ TEST_P(MouseChangeTest, LeavesTheBoardDescribedAsItNowIs) {
     startGame({1, 2, 3, 4});
     keyClick(frmMain, Qt::Key_5);
     ASSERT_EQ(heard(), qs(kadrelo::texts::digitSpeech(game(), 5, kadrelo::TypedDigit::placed)));
+    voice.clear();
 
     GetParam().change(*this);
 
-    // The board keeps the keyboard where the mouse does not take it; its name is the board now.
-    if (frmMain->focusWidget()->objectName().startsWith(QLatin1String("pnlBoard"))) {
-        EXPECT_EQ(heard(), qs(kadrelo::texts::boardSpeech(game())));
+    // The board keeps the keyboard where the mouse does not take it. Where the focus speaks,
+    // the twin with the focus is named after the board now; where announcements do, the mouse
+    // announces nothing, and the board takes its name when the focus leaves it.
+    if constexpr (toolkit::Announcer::speaksByFocus) {
+        if (frmMain->focusWidget()->objectName().startsWith(QLatin1String("pnlBoard"))) {
+            EXPECT_EQ(heard(), qs(kadrelo::texts::boardSpeech(game())));
+        }
+    } else {
+        EXPECT_TRUE(voice.announcements().empty())
+            << voice.announcements().front().text.toStdString();
     }
     expectTheBoardAsItIs();
     EXPECT_TRUE(showsItsGame(window()));
@@ -100,7 +112,8 @@ TEST_F(BoardVoiceTest, AGameEndedByNoToPlayingAgainIsNoGame) {
     ASSERT_TRUE(modals.waitUntilAnswered(15000));
     ASSERT_EQ(game().phase(), kadrelo::Phase::idle);
     expectTheBoardAsItIs();
-    EXPECT_EQ(twin(0)->accessibleName(), qs(kadrelo::texts::noGameSpeech));
+    for (const QWidget* widget : boards())
+        EXPECT_EQ(widget->accessibleName(), qs(kadrelo::texts::noGameSpeech));
 }
 
 TEST_F(BoardVoiceTest, AGiveUpSaysTheNewGameNotTheOldResult) {
@@ -113,6 +126,7 @@ TEST_F(BoardVoiceTest, AGiveUpSaysTheNewGameNotTheOldResult) {
     ASSERT_EQ(heard(), qs(kadrelo::texts::acknowledgedSpeech(game())));
     const QString oldResult = qs(kadrelo::texts::historySpeech(game().history().back()));
 
+    voice.clear();
     modals.expect(ModalAnswerer::question(qs(kadrelo::texts::askEndGame), QMessageBox::Yes));
     modals.expect(resultClickOk());
     startGame({5, 6, 7, 8});
@@ -120,8 +134,10 @@ TEST_F(BoardVoiceTest, AGiveUpSaysTheNewGameNotTheOldResult) {
 
     // The only words after the reveal are the new game's.
     EXPECT_EQ(heard(), qs(kadrelo::texts::gameStartedSpeech(game())));
-    for (int index = 0; index < 2; ++index)
-        EXPECT_FALSE(twin(index)->accessibleName().contains(oldResult));
+    for (const QWidget* widget : boards())
+        EXPECT_FALSE(widget->accessibleName().contains(oldResult));
+    for (const Heard::Announcement& said : voice.announcements())
+        EXPECT_FALSE(said.text.contains(oldResult)) << said.text.toStdString();
     expectTheBoardAsItIs();
 }
 

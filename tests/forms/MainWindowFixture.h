@@ -10,6 +10,7 @@
 #include "rules/GameTexts.h"
 #include "tests/fakes/ScriptedDraws.h"
 #include "tests/support/GameWindows.h"
+#include "tests/support/Heard.h"
 #include "tests/support/Input.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/Named.h"
@@ -76,6 +77,8 @@ protected:
     forms::TfrmAns* frmAns = nullptr;
     forms::TfAbout* fAbout = nullptr;
     ModalAnswerer modals;
+    // What a screen reader is given to speak, from before the windows are built.
+    Heard voice;
     // What the game announced at each result dialog the fixture's expectations answered.
     std::vector<kadrelo::Announcement> announced;
 };

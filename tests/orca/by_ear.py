@@ -1,20 +1,23 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Tallowfen
 # SPDX-License-Identifier: MIT
-"""A blind player's game, heard through the real Orca: every key goes in through XTEST and the
-test judges only what Orca spoke after it (the SPEECH OUTPUT lines of Orca's debug file), with
-speech-dispatcher's generic module writing the same speech to a file instead of a sound card.
+"""A blind player's game, heard through the real Orca (43 on Debian 12, 48 on Debian 13, 51 on
+unstable): every key goes in through XTEST and the test judges only what Orca spoke after it,
+as speech-dispatcher's generic module writes it to a file instead of a sound card.
 
 With the secret 1234 (KADRELO_SCRIPTED_DRAWS=1,2,3,4) it plays F2, 5 6 7 8, Enter, Enter (a
 miss, then its history line); 1 5 6 7 typed straight away (the next guess begins), Enter, Enter
-(a second miss), Shift+Tab, Up, Down (the history read line by line); 1 2 3 4, Enter, Enter (the
-win and the play-again question), Enter (はい); then on the board Enter short of four digits,
-Space, Backspace, Esc, and the give-up: F2, Enter on はい (the reveal), Enter (the next game, and
-no result of the game given up).
+(a second miss), Shift+Tab, Up, Down (the history read line by line), Esc (クリア, the keyboard
+still in the list) and 1 2 3 4, Enter, Enter (the win and the play-again question), Enter (はい:
+the new game); then on the board 5 5, Enter short of four digits, Space, Backspace, 6, Esc, and
+the give-up: F2 (the question), Enter on はい (the reveal), Enter (the next game, and no result
+of the game given up).
 
-Every text it listens for is the game's own, as the rules give it (kadrelo_harness.facts: the
-board's speech, the verdicts and labels, the questions, the history lines); only "2 items" is
-Orca's.
+Every key's words must be heard, in order, within LIMIT seconds: a digit's key echo as the
+digit itself, and nothing heard may be noise (bytes that are no text). A result dialog's label
+and a question are heard once, not twice. Every text it listens for is the game's own, as the
+rules give it (kadrelo_harness.facts: the board's speech, the verdicts and labels, the
+questions, the history lines); only "2 items" is Orca's.
 
 Orca refuses to start while another Orca of the same user runs (a player's own screen reader,
 or this test in a second test run): the test then reports itself skipped, and why.
@@ -26,6 +29,7 @@ import json
 import os
 import re
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from kadrelo_harness import Failure, Skip, XSession, facts, run, say, wait_for  # noqa: E402
@@ -69,8 +73,12 @@ class Orca:
         with open(os.path.join(modules, "generic.conf"), "w") as conf:
             conf.write(f'GenericExecuteSynth "echo \'$DATA\' >> {self.speech_file}"\n'
                        # Without a language of its own, the module writes Latin-1: ??? for
-                       # every Japanese letter.
-                       + "".join(f'GenericLanguage "{code}" "{code}" "utf-8"\n'
+                       # every Japanese letter. UTF-8 is named "utf8", not "utf-8": with "utf-8"
+                       # the module of speech-dispatcher 0.12.0 (Debian 13) writes stray bytes,
+                       # different each run, for every key or character message (Orca 48 echoes
+                       # a digit as a key); named so, the module recodes each message and writes
+                       # what it was given, on 0.11 and 0.12.1 as well.
+                       + "".join(f'GenericLanguage "{code}" "{code}" "utf8"\n'
                                  for code in ("c", "en", "en-US", "en-us", "ja"))
                        + 'AddVoice "c" "MALE1" "c"\nAddVoice "en" "MALE1" "en"\n')
         prefs = session.path("orca")
@@ -130,52 +138,123 @@ def heard_as(text):
     return text.replace("！", "!").replace("？", "?")
 
 
+def noise(line):
+    """Whether an utterance holds what is no text: bytes that were not UTF-8 (read as U+FFFD)
+    or control characters."""
+    return "\ufffd" in line or any(ord(c) < 0x20 or 0x7f <= ord(c) < 0xa0 for c in line)
+
+
+class Echo:
+    """Orca's key echo: an utterance that is the key's text and nothing else."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def found_in(self, line):
+        return line.strip() == self.text
+
+    def __repr__(self):
+        return f"the key echo {self.text!r}"
+
+
+class Words:
+    """Words heard somewhere in an utterance."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def found_in(self, line):
+        return heard_as(self.text) in heard_as(line)
+
+    def __repr__(self):
+        return repr(self.text)
+
+
+QUIET = 1.0  # seconds without a new utterance before what a key said is counted
+
+
 class Ear:
     """Presses keys and checks what is heard after each."""
 
     def __init__(self, session, orca, game):
         self.session, self.orca, self.game = session, orca, game
 
-    def press(self, key, *expected, after=None):
-        """Sends key and waits until Orca has spoken each text of `expected` (the game's, from
-        the facts; or Orca's own words), in order, in what it spoke after the key. With `after`,
-        a (what, probe) pair, the time for hearing starts once probe() holds, which it must
-        within the same time of the key: what the program does first at its own pace (the
-        celebration's blinks) is not taken from what Orca is given to speak."""
+    def press(self, key, *expected, once=(), after=None):
+        """Sends key and waits until Orca has spoken each of `expected` (a text, the game's from
+        the facts or Orca's own words, or an Echo), in order, in what it spoke after the key;
+        nothing spoken may be noise. Each text of `once` must then be heard exactly once, counted
+        when Orca has been quiet for QUIET seconds. With `after`, a (what, probe) pair, the time
+        for hearing starts once probe() holds, which it must within the same time of the key:
+        what the program does first at its own pace (the celebration's blinks) is not taken from
+        what Orca is given to speak."""
+        wanted = [item if isinstance(item, Echo) else Words(item) for item in expected]
         start = len(self.orca.spoken())
         self.session.x.key(key)
         if after is not None:
             wait_for(f"{after[0]} after {key}", after[1], LIMIT, self.game)
 
+        def said():
+            return self.orca.spoken()[start:]
+
         def heard():
-            said = self.orca.spoken()[start:]
+            """What was said once all of `wanted` is in it, in order, or at once when some of
+            it is noise (there is no use waiting for more then)."""
+            lines = said()
+            if any(noise(line) for line in lines):
+                return lines
             position = 0
-            for text in expected:
-                position = next((i for i in range(position, len(said))
-                                 if heard_as(text) in heard_as(said[i])), None)
+            for item in wanted:
+                position = next((i for i in range(position, len(lines))
+                                 if item.found_in(lines[i])), None)
                 if position is None:
                     return None
-            return said
+            return lines
 
         try:
-            said = wait_for(f"Orca to say {expected} after {key}", heard, LIMIT, self.game)
+            lines = wait_for(f"Orca to say {wanted} after {key}", heard, LIMIT, self.game)
+            if once:
+                lines = self.settled(said)
         except Failure as failure:
-            raise Failure(f"{failure}: {self.orca.unheard(expected)}") from None
-        say(f"  {key:9} -> " + " | ".join(said))
-        return said
+            raise Failure(f"{failure}: {self.orca.unheard([w.text for w in wanted])}") from None
+        say(f"  {key:9} -> " + " | ".join(lines))
+        noisy = [line for line in lines if noise(line)]
+        if noisy:
+            raise Failure(f"Orca's speech after {key} holds noise: {noisy!r}")
+        for text in once:
+            count = sum(heard_as(line).count(heard_as(text)) for line in lines)
+            if count != 1:
+                raise Failure(f"after {key} Orca spoke {text!r} {count} times, not once: {lines}")
+        return lines
+
+    def settled(self, said):
+        """What said() returns once no utterance has come for QUIET seconds."""
+        lines, since = said(), time.monotonic()
+        end = since + LIMIT
+        while time.monotonic() - since < QUIET:
+            if time.monotonic() > end:
+                raise Failure(f"Orca did not fall quiet within {LIMIT}s")
+            time.sleep(0.05)
+            now = said()
+            if len(now) != len(lines):
+                lines, since = now, time.monotonic()
+        return lines
+
+    def digit(self, digit, words):
+        """A digit typed: its key echo, then what the board says of it."""
+        self.press(digit, Echo(digit), words)
 
     def guess(self, digits, code, label, acknowledged, next_guess=False, after=None):
         """Types digits, each heard with its slot (the first as the start of the next guess
         when the board still holds the last one), then Enter: the result dialog's verdict for
-        the result code and its label; then Enter again: what the acknowledgement says (heard
-        from when `after` holds, as in press)."""
+        the result code and its label, once; then Enter again: what the acknowledgement says
+        (heard from when `after` holds, as in press)."""
         for slot, digit in enumerate(digits):
             if next_guess and slot == 0:
-                self.press(digit, facts.speech("digit.began", int(digit)))
+                self.digit(digit, facts.speech("digit.began", int(digit)))
             else:
-                self.press(digit, facts.speech("digit.placed", slot, int(digit)))
-        self.press("Return", facts.verdict(code), label)
-        self.press("Return", *acknowledged, after=after)
+                self.digit(digit, facts.speech("digit.placed", slot, int(digit)))
+        self.press("Return", facts.verdict(code), label, once=[label])
+        self.press("Return", *acknowledged, once=acknowledged, after=after)
 
 
 def another_orca():
@@ -223,9 +302,10 @@ def body(binary):
         ear.press("Up", facts.history_speech("5678", "0H0B"))
         ear.press("Down", facts.history_speech("1567", "1H0B"))
 
-        say("the win")
-        # Esc in the list is クリア all the same; the first digit brings the keyboard back.
-        session.x.key("Escape")
+        say("the win, typed after Esc in the history")
+        # Esc in the list is クリア all the same, said by nothing but Orca's key echo; the first
+        # digit brings the keyboard back to the board.
+        ear.press("Escape", Echo("escape"))
         # The question follows the celebration's blinks: Orca is given its time from when the
         # question box is on screen.
         question = facts.text("questionCaption")
@@ -235,17 +315,18 @@ def body(binary):
         ear.press("Return", new_game)
 
         say("the board's own keys")
-        ear.press("5", facts.speech("digit.placed", 0, 5))
-        ear.press("5", facts.speech("digit.refused", 0, 5))
+        ear.digit("5", facts.speech("digit.placed", 0, 5))
+        ear.digit("5", facts.speech("digit.refused", 0, 5))
         ear.press("Return", facts.speech("missing", 1))
         ear.press("space", facts.speech("board.first", 5))
         ear.press("BackSpace", facts.speech("erased", 0, 5))
-        ear.press("6", facts.speech("digit.placed", 0, 6))
+        ear.digit("6", facts.speech("digit.placed", 0, 6))
         ear.press("Escape", facts.speech("board.empty"))
 
         say("the give-up")
-        ear.press("F2", facts.text("askEndGame"))
-        ear.press("Return", facts.text("lossVerdict"), facts.reveal_label(SECRET))
+        ear.press("F2", facts.text("askEndGame"), once=[facts.text("askEndGame")])
+        reveal = facts.reveal_label(SECRET)
+        ear.press("Return", facts.text("lossVerdict"), reveal, once=[reveal])
         said = ear.press("Return", new_game)
         # No result of any kind, of this game or another, is read out after the reveal (a line
         # of a game given up may hold fewer than four digits).
@@ -257,6 +338,9 @@ def body(binary):
             raise Failure(f"after the reveal Orca spoke an old result: {old}")
         if new_game not in open(orca.speech_file, encoding="utf-8", errors="replace").read():
             raise Failure("speech-dispatcher's file holds nothing the game said")
+        noisy = [line for line in orca.spoken() if noise(line)]
+        if noisy:
+            raise Failure(f"Orca's speech holds noise: {noisy!r}")
         say("Orca heard the whole game")
 
 
