@@ -37,6 +37,7 @@ from kadrelo_harness import Failure, Skip, XSession, facts, run, say, wait_for  
 LIMIT = 20  # seconds for any one thing to be heard
 SECRET = "1234"  # every game's code: the draws the program is started with
 SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\}|voice=\S+)?\s*$")
+KEY_PROCESSED = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*?)'")
 
 ORCA_SETTINGS = {
     "general": {
@@ -109,6 +110,22 @@ class Orca:
         except FileNotFoundError:
             return []
 
+    def keys_after(self, text):
+        """The key presses Orca's debug file shows it processed after it first said text."""
+        keys, said = [], False
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as log:
+                for line in log:
+                    spoken = SPOKEN.match(line)
+                    if spoken and heard_as(text) in heard_as(spoken.group(2)):
+                        said = True
+                    pressed = KEY_PROCESSED.match(line)
+                    if said and pressed:
+                        keys.append(pressed.group(1))
+        except FileNotFoundError:
+            pass
+        return keys
+
     def unheard(self, texts):
         """Why texts are missing from speech-dispatcher's file, as far as Orca's debug file
         tells (it is written in blocks, so its latest lines may not be there yet): said by Orca
@@ -120,8 +137,12 @@ class Orca:
             if any(heard_as(text) in line for line in heard):
                 continue
             if any(heard_as(text) in line for line in logged):
+                keys = self.keys_after(text)
+                why = (f"Orca processed the press of {keys[0]!r} after it, and every key press "
+                       "interrupts Orca's speech (its key events came late: a loaded machine?)"
+                       if keys else "cut short by what Orca said next")
                 notes.append(f"Orca said {text!r} (its debug file) but speech-dispatcher's file "
-                             "lacks it: cut short by what Orca said next")
+                             f"lacks it: {why}")
             else:
                 notes.append(f"Orca's debug file has no {text!r} said, so far")
         return "; ".join(notes)
@@ -171,6 +192,7 @@ class Words:
 
 
 QUIET = 1.0  # seconds without a new utterance before what a key said is counted
+PAUSE = 0.5  # seconds without a new utterance before a key that opens a dialog
 
 
 class Ear:
@@ -182,12 +204,18 @@ class Ear:
     def press(self, key, *expected, once=(), after=None):
         """Sends key and waits until Orca has spoken each of `expected` (a text, the game's from
         the facts or Orca's own words, or an Echo), in order, in what it spoke after the key;
-        nothing spoken may be noise. Each text of `once` must then be heard exactly once, counted
-        when Orca has been quiet for QUIET seconds. With `after`, a (what, probe) pair, the time
+        nothing spoken may be noise. Each text of `once` (a dialog's, which such a key opens) must
+        then be heard exactly once, counted when Orca has been quiet for QUIET seconds; the key
+        itself waits for a PAUSE in Orca's speech. With `after`, a (what, probe) pair, the time
         for hearing starts once probe() holds, which it must within the same time of the key:
         what the program does first at its own pace (the celebration's blinks) is not taken from
         what Orca is given to speak."""
         wanted = [item if isinstance(item, Echo) else Words(item) for item in expected]
+        if once:
+            # A key that opens a dialog comes when Orca is done with the last one, as a player's
+            # does: Orca busy with the last key's events takes the press after the dialog's
+            # speech, and a press interrupts Orca's speech.
+            self.settled(self.orca.spoken, PAUSE)
         start = len(self.orca.spoken())
         self.session.x.key(key)
         if after is not None:
@@ -226,11 +254,12 @@ class Ear:
                 raise Failure(f"after {key} Orca spoke {text!r} {count} times, not once: {lines}")
         return lines
 
-    def settled(self, said):
-        """What said() returns once no utterance has come for QUIET seconds."""
+    def settled(self, said, quiet=None):
+        """What said() returns once no utterance has come for `quiet` seconds (QUIET)."""
+        quiet = QUIET if quiet is None else quiet
         lines, since = said(), time.monotonic()
         end = since + LIMIT
-        while time.monotonic() - since < QUIET:
+        while time.monotonic() - since < quiet:
             if time.monotonic() > end:
                 raise Failure(f"Orca did not fall quiet within {LIMIT}s")
             time.sleep(0.05)
