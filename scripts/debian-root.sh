@@ -176,6 +176,12 @@ unshare --mount --pid --net --fork --kill-child -- bash -euo pipefail -c '
 unshare_pid=$!
 wait "$unshare_pid" || status=$?
 unshare_pid=
+# What the root's ctest runs logged stays beside the run, for a look after a pass too.
+for build in build build-asan; do
+    if [ -f "$work/upper/src/$build/Testing/Temporary/LastTest.log" ]; then
+        cp "$work/upper/src/$build/Testing/Temporary/LastTest.log" "$work/$build-LastTest.log"
+    fi
+done
 if [ -z "${KADRELO_KEEP_ROOT_RUN:-}" ]; then
     rm -rf "$work/upper" "$work/work"
 fi
