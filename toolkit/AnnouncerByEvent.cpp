@@ -22,12 +22,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Only a dialog still open: an activation that arrives after the dialog was answered and
-        // closed (a quick answer on a busy machine) would speak its old text over the words of
-        // the answer.
-        const auto* dialog = static_cast<const QWidget*>(parent());
-        if (event->type() == QEvent::WindowActivate && watched == dialog && !text.isEmpty() &&
-            dialog->isVisible() && dialog->isActiveWindow()) {
+        if (event->type() == QEvent::WindowActivate && watched == parent() && !text.isEmpty()) {
             QAccessibleAnnouncementEvent announcement(watched, text);
             QAccessible::updateAccessibility(&announcement);
         }
