@@ -22,7 +22,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && watched == parent() && !text.isEmpty()) {
+        // A dialog that is gone says nothing, whenever the window system activates it late.
+        if (event->type() == QEvent::WindowActivate && watched == parent() && !text.isEmpty() &&
+            static_cast<QWidget*>(watched)->isVisible()) {
             QAccessibleAnnouncementEvent announcement(watched, text);
             QAccessible::updateAccessibility(&announcement);
         }

@@ -58,7 +58,13 @@ QString Heard::now(QWidget* window) const {
         const QWidget* focus = window->focusWidget();
         return focus == nullptr ? QString() : focus->accessibleName();
     } else {
-        return recorded.empty() ? QString() : recorded.back().text;
+        // The window's own words: a dialog over it announces its text from itself.
+        for (auto said = recorded.rbegin(); said != recorded.rend(); ++said) {
+            const auto* from = qobject_cast<const QWidget*>(said->object.data());
+            if (from != nullptr && from->window() == window)
+                return said->text;
+        }
+        return QString();
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     // What a screen reader hears from `window` once the window has the keyboard again, as a
     // window manager gives it back after a dialog: the focus widget's name, or the last
-    // announcement. Activates the window first.
+    // announcement from one of the window's widgets. Activates the window first.
     QString now(QWidget* window) const;
 
     // The announcements since this Heard began or was last cleared, oldest first.

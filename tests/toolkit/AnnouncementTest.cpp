@@ -180,6 +180,11 @@ TEST_F(AnnouncementTest, ADialogsTextIsAnnouncedEachTimeItHasTheKeyboard) {
         dialog.hide();
         ASSERT_TRUE(activate(window.get()));
     }
+    // Once it is gone, a window system that activates it late has it say nothing.
+    heard.clear();
+    QEvent lateActivation(QEvent::WindowActivate);
+    QApplication::sendEvent(&dialog, &lateActivation);
+    EXPECT_TRUE(heard.announcements().empty());
 }
 
 TEST_F(AnnouncementTest, AMessageBoxsTextIsItsDescription) {
