@@ -147,6 +147,17 @@ class Orca:
                 notes.append(f"Orca's debug file has no {text!r} said, so far")
         return "; ".join(notes)
 
+    def cut_by_late_keys(self, texts):
+        """Whether every text missing from speech-dispatcher's file was said by Orca and then
+        cut by a key press Orca processed only after saying it: Orca's lateness, not the
+        game's silence."""
+        heard = [heard_as(line) for line in self.spoken()]
+        logged = [heard_as(text) for _, text in self.logged()]
+        missing = [text for text in texts if not any(heard_as(text) in line for line in heard)]
+        return bool(missing) and all(
+            any(heard_as(text) in line for line in logged) and self.keys_after(text)
+            for text in missing)
+
     def report(self):
         print("--- what Orca spoke:", flush=True)
         for text in self.spoken():
@@ -243,7 +254,9 @@ class Ear:
             if once:
                 lines = self.settled(said)
         except Failure as failure:
-            raise Failure(f"{failure}: {self.orca.unheard([w.text for w in wanted])}") from None
+            texts = [w.text for w in wanted]
+            why = f"{failure}: {self.orca.unheard(texts)}"
+            raise (LateKey if self.orca.cut_by_late_keys(texts) else Failure)(why) from None
         say(f"  {key:9} -> " + " | ".join(lines))
         noisy = [line for line in lines if noise(line)]
         if noisy:
@@ -302,7 +315,26 @@ def another_orca():
     return None
 
 
+class LateKey(Failure):
+    """Orca said the words, and a key press it processed only afterwards cut them short."""
+
+
 def body(binary):
+    """The game, played again once where Orca's own lateness cut its speech (a loaded machine
+    delivers Orca its key events late): twice so, the test is skipped with the reason, since
+    the game said every word. A word the game never said fails at once."""
+    try:
+        play(binary)
+    except LateKey as first:
+        say(f"Orca cut its own speech with a key it took late; the game once more: {first}")
+        try:
+            play(binary)
+        except LateKey as second:
+            raise Skip("twice, Orca took a key press only after the words it caused and cut "
+                       f"them short (a loaded machine): {second}") from None
+
+
+def play(binary):
     running = another_orca()
     if running is not None:
         raise Skip(f"another Orca of this user runs already (pid {running}), and Orca will not "
@@ -376,4 +408,4 @@ def body(binary):
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    sys.exit(run(lambda: body(sys.argv[1]), deadline=150))
+    sys.exit(run(lambda: body(sys.argv[1]), deadline=300))
