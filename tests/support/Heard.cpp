@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cassert>
 
 namespace guitest {
@@ -59,12 +60,11 @@ QString Heard::now(QWidget* window) const {
         return focus == nullptr ? QString() : focus->accessibleName();
     } else {
         // The window's own words: a dialog over it announces its text from itself.
-        for (auto said = recorded.rbegin(); said != recorded.rend(); ++said) {
-            const auto* from = qobject_cast<const QWidget*>(said->object.data());
-            if (from != nullptr && from->window() == window)
-                return said->text;
-        }
-        return QString();
+        const auto said = std::find_if(recorded.rbegin(), recorded.rend(), [window](const auto& a) {
+            const auto* from = qobject_cast<const QWidget*>(a.object.data());
+            return from != nullptr && from->window() == window;
+        });
+        return said == recorded.rend() ? QString() : said->text;
     }
 }
 
